@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace Orvane::Valdrost {
+
+/// The object tags that code compares against.
+struct ProjectConstants {
+    static constexpr std::string_view EnemyTag = "Enemy";
+    static constexpr std::string_view TowerTag = "Tower";
+    static constexpr std::string_view KingTowerTag = "KingTower";
+    static constexpr std::string_view DestoryTag = "Destroy";
+};
+
+}  // namespace Orvane::Valdrost

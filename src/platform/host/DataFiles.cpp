@@ -1,0 +1,24 @@
+#include "platform/host/DataFiles.h"
+
+#include "platform/storage/Files.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace DataFiles {
+namespace {
+
+std::string Locate(const std::string& name) {
+    const std::unique_ptr<char, decltype(&SDL_free)> found{SDL_GetBasePath(), SDL_free};
+    const std::string base = found ? found.get() : "";
+    return Files::Exists(base + name) ? base + name : base + "../share/valdrost/" + name;
+}
+
+}  // namespace
+
+std::string ContentDirectory() { return Locate("content"); }
+
+std::string FontFile() { return Locate("font.otf"); }
+
+}  // namespace DataFiles

@@ -1,0 +1,20 @@
+#include "platform/host/Host.h"
+
+#include "platform/core/Device.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
+
+Host::Host(std::string dataDirectory, std::uint64_t seed) {
+    Services::Provide<Device>().dataDirectory = std::move(dataDirectory);
+    Services::Provide<Random>(seed);
+    Services::Provide<World>();
+    Services::Provide<Input>();
+}
+
+Host::~Host() {
+    Service<Device>().quitting.Raise();
+    Service<World>().Shutdown();
+    if (auto* preferences = Services::Find<Preferences>()) preferences->Flush();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// A file that cannot be read or written, or stored data that makes no sense.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Whole files. Every failure is a `StorageError`.
+namespace Files {
+
+/// Far beyond anything the game writes; a larger file is a read failure.
+inline constexpr std::size_t kLargestFile = 8 << 20;
+
+enum class Access { Usual, OwnerOnly };
+
+/// False only when there is certainly nothing of that name.
+bool Exists(const std::string& path);
+std::string Read(const std::string& path);
+
+/// Atomic and durable: whenever the process dies, the file holds either its old bytes or all of the new.
+void Write(const std::string& path, std::string_view bytes, Access access = Access::Usual);
+
+/// Moves a damaged file to a name beside it that nothing else has, and returns that name.
+std::string SetAside(const std::string& path);
+
+}  // namespace Files

@@ -1,0 +1,65 @@
+#include "platform/storage/KeyValueFile.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/StoredJson.h"
+
+#include <nlohmann/json.hpp>
+
+KeyValueFile::KeyValueFile(std::string inPath, Files::Access inAccess) : path(std::move(inPath)), access(inAccess) {
+    if (!Files::Exists(path)) return;
+    try {
+        Load();
+    } catch (const StorageError& damage) {
+        values.clear();
+        try {
+            Log::Warning("{} is damaged ({}); it is kept as {}", path, damage.what(), Files::SetAside(path));
+        } catch (const StorageError& error) {
+            mayWrite = false;
+            Log::Error("{} is damaged ({}) and is left alone: {}", path, damage.what(), error.what());
+        }
+    }
+}
+
+void KeyValueFile::Load() {
+    const StoredJson::Value stored = StoredJson::Parse(Files::Read(path));
+    if (!stored.is_object()) throw StorageError("not a JSON object");
+    for (const auto& [key, value] : stored.items()) {
+        Value& loaded = values[key] = value.is_string() ? Value{std::string{}} : Value{0};
+        std::visit([&member = value](auto& field) { StoredJson::Read(member, field); }, loaded);
+    }
+}
+
+int KeyValueFile::GetInt(std::string_view key, int fallback) const {
+    const auto found = values.find(key);
+    const int* value = found == values.end() ? nullptr : std::get_if<int>(&found->second);
+    return value ? *value : fallback;
+}
+
+std::string KeyValueFile::GetString(std::string_view key) const {
+    const auto found = values.find(key);
+    const std::string* value = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return value ? *value : std::string{};
+}
+
+void KeyValueFile::Set(std::string_view key, Value value) {
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value) return;
+    values.insert_or_assign(std::string{key}, std::move(value));
+    changed = true;
+}
+
+bool KeyValueFile::Flush() {
+    if (!changed) return true;
+    try {
+        if (!mayWrite) throw StorageError("the damaged file could not be set aside");
+        auto stored = StoredJson::Value::object();
+        for (const auto& [key, value] : values) {
+            std::visit([&member = stored[key]](const auto& field) { member = field; }, value);
+        }
+        Files::Write(path, stored.dump(-1, ' ', false, StoredJson::Value::error_handler_t::replace), access);
+        changed = false;
+    } catch (const StorageError& error) {
+        Log::Error("Unable to write {}: {}", path, error.what());
+    }
+    return !changed;
+}
