@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+
+/// How one visual is coloured, on top of its own colours.
+struct Material {
+    /// Multiplies every colour. Its alpha is the opacity.
+    Color tint = kWhite;
+    /// Laid over the result as strongly as its alpha says: a hit's flash, a frost's blue.
+    Color flash = kClear;
+    /// Takes no light and casts no shadow.
+    bool unlit = false;
+    /// Shifts a repeating pattern; 1 is one repeat.
+    Vec2 textureOffset{0};
+
+    bool operator==(const Material&) const = default;
+};

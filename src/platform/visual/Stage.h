@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/visual/Effect.h"
+#include "platform/visual/Visual.h"
+
+#include <array>
+#include <vector>
+
+/// All that is on show in the 3D world: `Service<Stage>()`. The renderer asks it for each frame's draw list.
+class Stage {
+public:
+    void Add(Visual& visual);
+    void Remove(Visual& visual);
+
+    /// Keeps a run of an effect that belongs to no object. The oldest gives way when there are too many.
+    void AddBurst(const EffectRun& run) { bursts[burstsAdded++ % bursts.size()] = run; }
+    void ClearBursts() { bursts.fill({}); }
+    /// Differs from call to call, so that no two runs of an effect look alike.
+    std::uint32_t NextSeed() { return ++seeds; }
+
+    void Draw(DrawList& list) const;
+
+private:
+    std::vector<Visual*> visuals;
+    std::array<EffectRun, 192> bursts{};
+    std::size_t burstsAdded = 0;
+    std::uint32_t seeds = 0;
+};
