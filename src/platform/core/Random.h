@@ -22,6 +22,13 @@ public:
     Vec2 InsideUnitCircle();
     std::uint64_t NextBits();
 
+    template <class List>
+    void Shuffle(List& list) {
+        for (int count = static_cast<int>(list.size()); count > 1; --count) {
+            std::swap(list[Below(count)], list[count - 1]);
+        }
+    }
+
 private:
     std::uint64_t state;
 };
