@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/EnumNames.h"
+
+#include <string>
+
+namespace Orvane::Valdrost {
+
+/// The class that gives a tower its behaviour.
+enum class TowerClass { Projectile, Artillary, Ballista, Sniper, Chain, DotAoE, Heal, Trap, Troop, Wall, King };
+
+constexpr auto EnumNames(TowerClass) {
+    return NameList("Projectile", "Artillary", "Ballista", "Sniper", "Chain", "DotAoE", "Heal", "Trap", "Troop", "Wall",
+                    "King");
+}
+
+/// The soldiers of a troop tower. They strike with the tower's numbers.
+struct TroopDesign {
+    std::string model;
+    /// How many there are at the first level; each further level adds one.
+    int minTroops = 0;
+    float maxHealth = 0;
+    float attackRange = 0;
+    float speed = 0;
+};
+
+/// What a tower's template is built from: everything about it that does not change with its level.
+struct TowerDesign {
+    TowerClass towerClass = TowerClass::Wall;
+    /// Every tower can hit what walks.
+    bool hitsAir = false;
+    /// The pool tag of a shooting tower's shot.
+    std::string shot;
+    /// Picks again whenever its range changes, instead of staying on the enemy that came first.
+    bool alwaysTargetClosestEnemy = false;
+    /// How far lightning jumps from the first enemy.
+    float lightningRange = 0;
+    /// An area tower that burns one enemy with a beam.
+    bool isSingleTarget = false;
+    /// The width of an area tower's flame or beam.
+    float width = 0;
+    /// The particle effect of its beat: a muzzle flash, a flame, a pulse. May be empty.
+    std::string effect;
+    /// Of its beam.
+    Color color;
+    TroopDesign troops;
+};
+
+}  // namespace Orvane::Valdrost
