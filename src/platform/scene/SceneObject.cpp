@@ -7,6 +7,10 @@ SceneObject::SceneObject(std::string inName, SceneObject* inParent)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetLayer(int value) {
+    if (std::exchange(layer, value) != value) placementChanged.Raise();
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     World& scenes = Service<World>();
     Component& added = *components.emplace_back(std::move(component));
@@ -130,6 +134,7 @@ void SceneObject::LookAt(Vec3 point) {
 void SceneObject::MarkWorldStale() {
     // A stale object's descendants are stale already.
     if (std::exchange(worldIsStale, true)) return;
+    placementChanged.Raise();
     for (const auto& child : children) child->MarkWorldStale();
 }
 

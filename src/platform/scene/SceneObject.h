@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Handle.h"
+#include "platform/core/Signal.h"
 #include "platform/scene/Transform.h"
 
 #include <functional>
@@ -33,7 +34,7 @@ public:
 
     /// The physics layer, 0 to 31.
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value);
 
     // Components
 
@@ -141,6 +142,9 @@ public:
         WorldTransform();
         return placementVersion;
     }
+    /// Raised when the layer changes, and at the first move after the world transform was last read.
+    /// A listener only takes note: the move may not be complete yet.
+    Signal<> placementChanged;
 
 private:
     friend class World;

@@ -1,0 +1,172 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/scene/World.h"
+
+#include <tuple>
+
+Physics::Physics() { Service<World>().physicsStepped.Add(Bind(*this, &Physics::Step)); }
+
+void Physics::PairLayers(int layer, LayerMask others) {
+    pairedLayers.at(layer) = pairedLayers.at(layer) | others;
+    others.ForEach([&](int other) { pairedLayers[other] = pairedLayers[other] | LayerMask::Of(layer); });
+}
+
+/// Passes over the colliders that have been visited since `visitCount` last grew.
+template <class Visit>
+void Physics::ForEachNear(const Bounds& bounds, LayerMask layers, Visit visit) {
+    broadPhase.ForEachNear(bounds, layers, [&](Collider& collider) {
+        if (std::exchange(collider.lastVisit, visitCount) != visitCount) visit(collider);
+    });
+}
+
+std::optional<CastHit> Physics::RayCast(const Ray& ray, float maxDistance, LayerMask layers) {
+    SphereCast(ray, 0, maxDistance, layers, rayHits);
+    return rayHits.empty() ? std::nullopt : std::optional{rayHits.front()};
+}
+
+void Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
+                         std::vector<CastHit>& hits) {
+    FileChanged();
+    ++visitCount;
+    hits.clear();
+    const float length = std::min(maxDistance, kUnlimited);
+    const Shape sphere{.centre = ray.origin, .radius = radius};
+    const Vec3 motion = ray.direction * length;
+    ForEachNear({ray.At(length / 2), glm::abs(motion) / 2.0f + radius}, layers, [&](Collider& collider) {
+        if (const auto part = sphere.Sweep(motion, collider.shape)) {
+            hits.push_back({&collider, *part * length, collider.shape.ClosestPoint(ray.At(*part * length))});
+        }
+    });
+    std::ranges::sort(hits, {}, [](const CastHit& hit) { return std::pair{hit.distance, hit.collider->CreationOrder()}; });
+}
+
+void Physics::OverlapSphere(Vec3 centre, float radius, LayerMask layers, std::vector<Collider*>& found) {
+    FileChanged();
+    ++visitCount;
+    found.clear();
+    const Shape sphere{.centre = centre, .radius = radius};
+    ForEachNear(sphere.OuterBounds(), layers, [&](Collider& collider) {
+        if (sphere.Touches(collider.shape)) found.push_back(&collider);
+    });
+    std::ranges::sort(found, {}, &Collider::CreationOrder);
+}
+
+bool Physics::IsAnyInSphere(Vec3 centre, float radius, LayerMask layers) {
+    FileChanged();
+    const Shape sphere{.centre = centre, .radius = radius};
+    bool found = false;
+    broadPhase.ForEachNear(sphere.OuterBounds(), layers,
+                           [&](const Collider& collider) { found = found || sphere.Touches(collider.shape); });
+    return found;
+}
+
+void Physics::Remove(Collider& collider) {
+    broadPhase.Move(collider, std::exchange(collider.place, {}), {});
+    collider.isSettled = false;
+    while (!collider.contacts.empty()) EndContact(collider, *collider.contacts.front());
+}
+
+void Physics::FileChanged() {
+    for (const Handle<Collider>& handle : unfiled) {
+        Collider* collider = handle.Get();
+        if (!collider) continue;
+        collider->needsFiling = false;
+        if (!collider->IsRunning()) continue;
+
+        collider->shape = collider->WorldShape();
+        const auto place = BroadPhase::PlaceOf(collider->Object().Layer(), collider->SweptBounds());
+        broadPhase.Move(*collider, std::exchange(collider->place, place), place);
+        ExamineNextStep(*collider);
+    }
+    unfiled.clear();
+}
+
+void Physics::ExamineNextStep(Collider& collider) {
+    if (!std::exchange(collider.needsExamining, true)) unexamined.emplace_back(collider);
+}
+
+void Physics::Step() {
+    FileChanged();
+    ++stepCount;
+    examining.swap(unexamined);
+    std::erase(examining, nullptr);
+    for (const Handle<Collider>& collider : examining) collider->needsExamining = false;
+    for (const Handle<Collider>& collider : examining) {
+        if (collider->IsRunning()) Examine(*collider);
+    }
+    for (const Handle<Collider>& collider : examining) {
+        collider->sweepStart = collider->shape.centre;
+        collider->isSettled = collider->IsRunning();
+    }
+    examining.clear();
+
+    std::ranges::sort(changes, {}, [](const Change& change) {
+        return std::tuple{change.time, change.first->CreationOrder(), change.second->CreationOrder()};
+    });
+    for (const Change& change : changes) {
+        (change.time == Change::kExit ? EndContact : BeginContact)(*change.first, *change.second);
+    }
+    changes.clear();
+}
+
+void Physics::Examine(Collider& collider) {
+    // Of two that have both moved, the first to be examined speaks for the pair.
+    const auto isDone = [this](const Collider& other) { return other.lastExamined == stepCount; };
+    const LayerMask paired = pairedLayers[collider.place.layer];
+    collider.lastExamined = stepCount;
+
+    ++visitCount;
+    for (Collider* other : collider.contacts) {
+        other->lastVisit = visitCount;
+        if (isDone(*other) || (paired.Has(other->place.layer) && collider.shape.Touches(other->shape))) continue;
+        NoteChange(Change::kExit, collider, *other);
+    }
+
+    const Vec3 ownMotion = collider.Motion();
+    ForEachNear(collider.SweptBounds(), paired, [&](Collider& other) {
+        if (isDone(other)) return;
+        // Something that has only just appeared was not in anybody's way.
+        const Vec3 motion = collider.sweepStart && other.sweepStart ? ownMotion - other.Motion() : Vec3{0};
+        Shape mover = collider.shape;
+        mover.radius += std::abs(motion.x) + std::abs(motion.y) + std::abs(motion.z);
+        if (!mover.Touches(other.shape)) return;
+
+        mover = {collider.shape.centre - motion, collider.shape.extents, collider.shape.radius};
+        const bool touchesNow = collider.shape.Touches(other.shape);
+        const auto time = mover.Sweep(motion, other.shape);
+        if (!time && !touchesNow) return;
+        NoteChange(time.value_or(1), collider, other);
+        // It has passed right through, and leaves in the next step even if it stops here.
+        if (!touchesNow) ExamineNextStep(collider);
+    });
+}
+
+void Physics::NoteChange(float time, Collider& one, Collider& other) {
+    if (&one.Object() == &other.Object()) return;
+    const bool isOlder = one.CreationOrder() < other.CreationOrder();
+    changes.push_back({time, isOlder ? &one : &other, isOlder ? &other : &one});
+}
+
+void Physics::BeginContact(Collider& first, Collider& second) {
+    // Any listener may take either of them out of play, and even bring it back somewhere else.
+    const auto bothRemain = [&] { return first.isSettled && second.isSettled; };
+    const auto tell = [](Collider& self, Collider& other) {
+        self.contacts.push_back(&other);
+        if (self.isTrigger || other.isTrigger) {
+            self.triggerEnter.Raise(other);
+        } else {
+            self.collisionEnter.Raise({other, other.shape.ClosestPoint(self.shape.centre)});
+        }
+    };
+    if (!bothRemain()) return;
+    tell(first, second);
+    bothRemain() ? tell(second, first) : EndContact(first, second);
+}
+
+void Physics::EndContact(Collider& first, Collider& second) {
+    const bool isTrigger = first.isTrigger || second.isTrigger;
+    const bool firstKnew = std::erase(first.contacts, &second) > 0;
+    const bool secondKnew = std::erase(second.contacts, &first) > 0;
+    if (isTrigger && firstKnew) first.triggerExit.Raise(second);
+    if (isTrigger && secondKnew) second.triggerExit.Raise(first);
+}
