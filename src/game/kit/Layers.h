@@ -21,4 +21,7 @@ inline constexpr int kEnemyShot = 16;
 /// Far edges of the world, which remove stray shots.
 inline constexpr int kShotCatcher = 17;
 
+/// Tells the physics which of these layers hear of each other. Casts and overlaps need no pairing.
+void PairUp();
+
 }  // namespace Orvane::Valdrost::Layers

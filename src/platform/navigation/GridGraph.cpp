@@ -50,8 +50,8 @@ void GridGraph::Scan() {
 void GridGraph::UpdateNodeAt(Vec3 position) { ScanNode(NodeAt(position)); }
 
 void GridGraph::ScanNode(GridNode node) {
-    nodes.SetWalkable(node,
-                      !Service<Physics>().IsAnyInSphere(PositionOf(node), NodeSize() * kProbeRadius, settings.obstacles));
+    nodes.SetWalkable(
+        node, !Service<Physics>().IsAnyInSphere(PositionOf(node), NodeSize() * kProbeRadius, settings.obstacles));
 }
 
 Vec2 GridGraph::GridPoint(Vec3 position) const {

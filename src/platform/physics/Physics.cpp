@@ -37,7 +37,9 @@ void Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerM
             hits.push_back({&collider, *part * length, collider.shape.ClosestPoint(ray.At(*part * length))});
         }
     });
-    std::ranges::sort(hits, {}, [](const CastHit& hit) { return std::pair{hit.distance, hit.collider->CreationOrder()}; });
+    std::ranges::sort(hits, {}, [](const CastHit& hit) {
+        return std::pair{hit.distance, hit.collider->CreationOrder()};
+    });
 }
 
 void Physics::OverlapSphere(Vec3 centre, float radius, LayerMask layers, std::vector<Collider*>& found) {
