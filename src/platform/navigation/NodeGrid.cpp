@@ -1,6 +1,7 @@
 #include "platform/navigation/NodeGrid.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 
