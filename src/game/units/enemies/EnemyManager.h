@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/kit/EventController.h"
+#include "platform/physics/LayerMask.h"
+
+#include <span>
+
+class TowerBase;
+
+namespace Orvane::Valdrost {
+class IDamageable;
+}
+
+namespace Orvane::Valdrost::Enemy {
+
+class BaseEnemyController;
+
+/// The enemies in play, which it drives unless the match is paused, and the placed towers that they can attack.
+class EnemyManager final : public Component {
+public:
+    explicit EnemyManager(LayerMask inTowerLayer, Handle<SceneObject> inTarget = {})
+        : Target(inTarget), towerLayer(inTowerLayer) {}
+
+    static EnemyManager* Instance() { return instance.Get(); }
+
+    /// The king's object. Set before the first enemy spawns.
+    Handle<SceneObject> Target;
+    LayerMask towerLayer;
+
+    /// The king's health; null without a king.
+    IDamageable* King() const;
+
+    /// Unless it is listed already.
+    void RegisterEnemy(BaseEnemyController& enemy);
+    /// In order of registration.
+    std::span<const Handle<BaseEnemyController>> GetAllEnemies() const { return enemies; }
+
+    /// In order of placement. It holds until the next call.
+    std::span<TowerBase* const> GetTowersWithinRange(Vec3 position, float range);
+    /// The king when no tower is placed.
+    TowerBase* GetNearestTower(Vec3 position) const;
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override { subscriptions.Clear(); }
+    void OnPhysicsStep(float step) override;
+    void OnFrame(float deltaTime) override;
+    void OnAfterFrame(float deltaTime) override;
+
+    template <class Step>
+    void Drive(Step step);
+
+    void OnEnemySpawned(EventPayload arg);
+    void OnEnemyDied(EventPayload arg);
+    void OnPauseToggled(EventPayload arg);
+    void OnTowerPlaced(EventPayload arg);
+    void OnTowerDestroyed(EventPayload arg);
+
+    static inline Handle<EnemyManager> instance;
+
+    std::vector<Handle<BaseEnemyController>> enemies;
+    std::vector<Handle<TowerBase>> placedTowers;
+    std::vector<TowerBase*> towersFound;
+    bool pauseGameplay = false;
+    Subscriptions subscriptions;
+};
+
+}  // namespace Orvane::Valdrost::Enemy
