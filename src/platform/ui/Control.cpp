@@ -3,8 +3,8 @@
 namespace ui {
 
 bool Control::IsUsable() const {
-    for (const SceneObject* object = &Object(); object; object = object->Parent()) {
-        const Rect* element = object->Find<Rect>();
+    for (const SceneObject* holder = &Object(); holder; holder = holder->Parent()) {
+        const Rect* element = holder->Find<Rect>();
         if (element && !element->interactive) return false;
     }
     return interactable && IsRunning();

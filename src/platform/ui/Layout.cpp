@@ -21,8 +21,8 @@ Box Layout::BoxOf(const Rect& child, Vec2 size) const {
 void Layout::Rebuild(Vec2 size) const {
     if (std::exchange(builtFor, size) == size) return;
     slots.clear();
-    for (const auto& object : Object().Children()) {
-        const Rect* child = object->IsActiveSelf() ? object->Find<Rect>() : nullptr;
+    for (const auto& member : Object().Children()) {
+        const Rect* child = member->IsActiveSelf() ? member->Find<Rect>() : nullptr;
         if (child) slots.push_back({child, {.size = child->Place().size}});
     }
 
