@@ -1,10 +1,16 @@
 #include "game/kit/Utilities.h"
 
 #include "platform/scene/World.h"
+#include "platform/ui/Screen.h"
 
 #include <fmt/core.h>
 
 namespace Orvane::Utilities {
+
+bool IsPointerOverUIObject(std::string_view blockingUiTag) {
+    return std::ranges::any_of(Service<ui::Screen>().ElementsAt(Service<Input>().PointerPosition()),
+                               [&](const ui::Rect* element) { return element->Object().tag == blockingUiTag; });
+}
 
 Vec3 GetPointOnBezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
     const float u = 1 - t;

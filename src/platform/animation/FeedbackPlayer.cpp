@@ -23,14 +23,14 @@ void FeedbackPlayer::OnAdvance(float deltaTime) {
     using enum FeedbackStep::Stage;
     elapsed += deltaTime;
     for (const auto& step : steps) {
-        const float running = elapsed - step->delay;
-        if (step->stage == Waiting && running >= 0) {
+        const float age = elapsed - step->delay;
+        if (step->stage == Waiting && age >= 0) {
             step->stage = Running;
             step->Begin(cue);
         }
         if (step->stage != Running) continue;
-        if (running < step->duration) {
-            step->Update(running / step->duration);
+        if (age < step->duration) {
+            step->Update(age / step->duration);
         } else {
             step->stage = Idle;
             step->End();

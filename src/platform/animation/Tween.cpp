@@ -38,10 +38,10 @@ private:
     void OnAdvance(float deltaTime) override {
         for (Running& tween : tweens) {
             tween.elapsed += deltaTime;
-            const float running = tween.elapsed - tween.timing.delay;
-            if (!tween.target || running < 0) continue;
-            const bool ends = running >= tween.timing.duration;
-            tween.apply(ends ? 1 : Eased(tween.timing.ease, running / tween.timing.duration));
+            const float age = tween.elapsed - tween.timing.delay;
+            if (!tween.target || age < 0) continue;
+            const bool ends = age >= tween.timing.duration;
+            tween.apply(ends ? 1 : Eased(tween.timing.ease, age / tween.timing.duration));
             if (ends) tween.target = nullptr;
         }
         tweens.remove_if([](const Running& tween) { return !tween.target; });

@@ -1,0 +1,21 @@
+#include "game/catalog/Content.h"
+
+namespace Orvane::Valdrost {
+
+Content::Content(const ContentFolder& folder) : assets(std::make_shared<Assets>(folder)) {
+    // Reads one file with a function that takes its top value and then the records that it refers to.
+    const auto read = [&folder](const std::string& file, auto reader, const auto&... references) {
+        return folder.Open(file).Read([&](const ContentNode& root) { return reader(root, references...); });
+    };
+
+    sounds = ReadSoundTable(folder);
+    project = read("project.json", ReadProjectConfig);
+    economy = read("economy.json", ReadEconomyConfig);
+
+    boosts = read("boosts.json", ReadBoosts, *assets);
+    talents = read("talents.json", ReadTalents, *assets);
+    runes = read("runes.json", ReadRunes, *assets);
+    tutorial = read("tutorial.json", ReadTutorial);
+}
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,28 @@
+#include "game/progression/Currency.h"
+
+#include "game/kit/EventController.h"
+#include "game/kit/Saturate.h"
+#include "game/save/GameDataManager.h"
+#include "platform/storage/Preferences.h"
+
+namespace Orvane::Valdrost {
+
+void Currency::UpdateCurrencyCount(std::int64_t modifier) {
+    currencyCount = SaturatingAdd(currencyCount, modifier);
+    EventController::TriggerEvent(EventID::EVENT_CURRENCY_UPDATED, *this);
+}
+
+void Currency::LoadCurrencyCount() {
+    currencyCount = data.currency == CurrencyType::CURRENCY_GEM ? static_cast<int>(PlayerRecord().PrimaryCurrency)
+                                                                : Service<Preferences>().GetInt(data.currencyName);
+}
+
+void Currency::SaveCurrencyCount() const {
+    if (data.currency == CurrencyType::CURRENCY_GEM) {
+        PlayerRecord().PrimaryCurrency = currencyCount;
+    } else {
+        Service<Preferences>().SetInt(data.currencyName, currencyCount);
+    }
+}
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/kit/ILoadingEvent.h"
+#include "game/progression/Currency.h"
+#include "platform/scene/Component.h"
+
+namespace Orvane::Valdrost {
+
+/// The one view that the currency manager redraws.
+class IEconomyViewUpdater {
+public:
+    virtual ~IEconomyViewUpdater() = default;
+    virtual void UpdateAppropriateUI(CurrencyType type) = 0;
+};
+
+/// The only way to change coins, experience and gems. It refuses nothing: callers test the funds first.
+/// It also keeps the player's level within the match, and lasts for the whole run.
+class CurrencyManager final : public Component, public ILoadingEvent {
+public:
+    explicit CurrencyManager(const EconomyConfig& economy);
+
+    static CurrencyManager* Instance() { return instance.Get(); }
+
+    /// Null for a type without a currency, which counts as 0 and cannot be changed.
+    Currency* GetAppropriateCurrency(CurrencyType type);
+    int GetCurrencyCount(CurrencyType currencyType);
+    bool CheckHasCoinForSink(int cost, CurrencyType currencyType) { return GetCurrencyCount(currencyType) >= cost; }
+
+    /// A change by 0 does nothing at all.
+    void UpdateCurrencyCount(CurrencyType currencyType, std::int64_t modifier);
+    void GrantCoins(int amount) { UpdateCurrencyCount(CurrencyType::CURRENCY_COIN, amount); }
+    /// To 0, and coins on to the starting amount.
+    void ResetCurrency(CurrencyType type);
+    void ResetStartingCurrency(int coins);
+
+    /// The experience that fills the bar at the present level.
+    int p_CurrentXPLimit() const { return currentXPLimit; }
+    void ResetXPLimit();
+    void CalculateXPLimit();
+    /// Raises the level and `EVENT_ON_LEVEL_UP`, and returns the new level.
+    int UpdateLevel();
+
+    /// A new view redraws everything at once. Null clears it.
+    void UpdateViewReferences(Handle<IEconomyViewUpdater> viewUpdater);
+    /// Copies every count to where it is kept; see `Currency::SaveCurrencyCount`.
+    void SaveDataNow();
+
+    void StartProcess(Action completeCallback) override;
+    float Progress() override { return progress; }
+
+    /// Gems won since it was last zeroed, which is when a match starts.
+    int CurrentRoundGems = 0;
+
+private:
+    void OnWake() override;
+
+    static inline Handle<CurrencyManager> instance;
+
+    std::vector<Currency> currencies;
+    std::vector<int> xpPerLevelAddition;
+    int startingCoins;
+    int currentXPLimit = 0;
+    int currentLevel = 1;
+    float progress = 0;
+    Handle<IEconomyViewUpdater> currencyUIHandler;
+};
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,25 @@
+#include "game/scenes/StartGame.h"
+
+#include "game/kit/ESceneIndex.h"
+#include "game/scenes/StartUpScene.h"
+#include "platform/scene/Analytics.h"
+
+namespace Orvane::Valdrost {
+
+void StartGame(const Content& content) {
+    World& world = Service<World>();
+    const auto addScene = [&](ESceneIndex index, const char* name, void (*build)(SceneObject&, const Content&)) {
+        world.RegisterScene(static_cast<int>(index),
+                            {name, [&content, build](SceneObject& root) { build(root, content); }});
+    };
+    addScene(ESceneIndex::EInitScene, "Start-up", BuildStartUpScene);
+
+    addScene(ESceneIndex::EMainMenu, "Main menu", [](SceneObject&, const Content&) {});
+
+    addScene(ESceneIndex::EGameScene, "Match", [](SceneObject&, const Content&) {});
+
+    world.RegisterScene(Analytics::kPreloadScene, Analytics::PreloadScene(static_cast<int>(ESceneIndex::EInitScene)));
+    world.LoadScene(Analytics::kPreloadScene);
+}
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,18 @@
+#include "game/screens/loading/LoadingSceneUIManager.h"
+
+namespace Orvane::Valdrost {
+
+LoadingSceneUIManager::LoadingSceneUIManager(const Settings& inSettings) : settings(inSettings) {
+    settings.closeUIFeedback.completed.Add(Bind(*this, &LoadingSceneUIManager::OnFeedbackComplete));
+}
+
+void LoadingSceneUIManager::ReEnableUI() {
+    // It may still be closing after the last load.
+    settings.closeUIFeedback.Stop();
+    settings.progressSlider.SetVisible(false);
+    settings.titleImage.SetLocalScale(Vec3{1});
+    Object().Get<ui::Rect>().SetOpacity(1);
+    Object().SetActive(true);
+}
+
+}  // namespace Orvane::Valdrost

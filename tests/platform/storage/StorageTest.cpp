@@ -1,0 +1,91 @@
+#include "platform/host/TemporaryDirectory.h"
+#include "platform/storage/Cipher.h"
+#include "platform/storage/ContentNode.h"
+#include "platform/storage/KeyValueFile.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string FromHex(const std::string& hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+TEST(Cipher, MatchesThePublishedVector) {
+    // NIST SP 800-38A, F.2.1.
+    const std::string key = FromHex("2b7e151628aed2a6abf7158809cf4f3c"),
+                      iv = FromHex("000102030405060708090a0b0c0d0e0f");
+    const std::string plain = FromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
+    const std::string enciphered = Cipher::Encrypt(plain, key, iv);
+
+    EXPECT_EQ(enciphered.substr(0, 32), FromHex("7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"));
+    EXPECT_EQ(enciphered.size(), 48u);
+    EXPECT_EQ(Cipher::Decrypt(enciphered, key, iv), plain);
+    EXPECT_THROW(Cipher::Decrypt(enciphered.substr(0, 40), key, iv), StorageError);
+    EXPECT_THROW(Cipher::Decrypt(enciphered, "short", iv), StorageError);
+}
+
+TEST(KeyValueFile, AFullDiskLeavesTheOldFileAndTheNextFlushTriesAgain) {
+    LogCapture log;
+    const TemporaryDirectory directory;
+    const std::string path = directory.Path() + "/store";
+    KeyValueFile store{path, Files::Access::Usual};
+    store.SetInt("count", 3);
+    ASSERT_TRUE(store.Flush());
+
+    store.SetString("text", std::string(5000, 'x'));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool flushed = store.Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(Files::Read(path), R"({"count":3})");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(KeyValueFile(path, Files::Access::Usual).GetString("text").size(), 5000u);
+}
+
+TEST(KeyValueFile, ADamagedFileIsSetAside) {
+    for (const char* bytes : {"", R"({"count":3,"other":)", R"({"count":3,"other":[]})", "3"}) {
+        LogCapture log;
+        const TemporaryDirectory directory;
+        const std::string path = directory.Path() + "/store";
+        Files::Write(path, bytes);
+        EXPECT_EQ(KeyValueFile(path, Files::Access::Usual).GetInt("count", -1), -1);
+        EXPECT_EQ(Files::Read(path + ".damaged-1"), bytes);
+    }
+}
+
+TEST(ContentFile, AnErrorNamesTheFileTheKeyAndTheProblem) {
+    const auto readSizes = [](const ContentNode& root) {
+        return root["boxes"].List([](const ContentNode& box) { return box["size"].As<int>(); });
+    };
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"boxes":[{"size":1},{}]})", "boxes.json: boxes[1].size: is missing"},
+        {R"({"boxes":[{"size":1.5}]})", "boxes.json: boxes[0].size: must be a whole number"},
+        {R"({"boxes":[{"size":1,"sise":2}]})", "boxes.json: boxes[0].sise: is not a known key"},
+        {R"({"boxes":[)", "boxes.json: not valid JSON"},
+    };
+    for (const auto& broken : cases) {
+        EXPECT_THAT([&] { ContentFile("boxes.json", broken.text).Read(readSizes); },
+                    ThrowsMessage<ContentError>(HasSubstr(broken.message)));
+    }
+}
+
+}  // namespace
