@@ -25,7 +25,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold LINKER:--gc-sections)
 endif()
 
 # Every .cpp under the given folders.

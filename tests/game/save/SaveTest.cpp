@@ -1,0 +1,135 @@
+#include "game/save/FileDataService.h"
+#include "game/save/UserDataManager.h"
+#include "platform/storage/Cipher.h"
+#include "platform/storage/Preferences.h"
+#include "support/SceneTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace Orva::SaveSystem {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+struct Tuning : DataAsset {
+    int volume = 0;
+};
+StoredJson::Value ToJson(const Tuning& tuning) { return {{"volume", tuning.volume}}; }
+void FromJson(const StoredJson::Value& json, Tuning& tuning) { StoredJson::ReadMember(json, "volume", tuning.volume); }
+
+class Save : public SceneTest {
+protected:
+    static UserDataManager Manager(bool encrypted = false) {
+        UserDataManager manager{encrypted};
+        manager.RegisterService(std::make_unique<JsonDataService>(), std::make_unique<ScriptableSaveService>());
+        return manager;
+    }
+
+    static std::optional<UserDataBlob> Load(bool encrypted = false) {
+        std::optional<UserDataBlob> result;
+        Manager(encrypted).RefreshUserData<UserDataBlob>(UserDataManager::DEFAULT_SAVE_FILENAME,
+                                                         [&](auto loaded) { result = loaded; });
+        return result;
+    }
+
+    static UserDataBlob Veteran() {
+        UserDataBlob record;
+        record.CurrentMap = 5;
+        record.PrimaryCurrency = 1ll << 40;
+        record.PurchasedTalents = {3, 1};
+        record.UnlockedTowers = {TowerType::Archer, TowerType::Ice};
+        record.UnlockedEnemies = {Orvane::Valdrost::EnemyType::SPECTER};
+        record.LastWaveData = {2, {{{3, 4}, TowerType::Cannon, 2}, {{1, 1}, TowerType::Wall, 0}}, 350, 87.3f};
+        return record;
+    }
+
+    std::string path = Service<Device>().dataDirectory + UserDataManager::DEFAULT_SAVE_FILENAME;
+};
+
+TEST_F(Save, WritesTheStoredFormatAndReadsItBack) {
+    Manager().SaveUserData(Veteran());
+    EXPECT_THAT(
+        Files::Read(path),
+        testing::EndsWith(R"("PurchasedTalents":[3,1],"UnlockedTowers":[1,15],"UnlockedEnemies":[27],)"
+                          R"("LastWaveData":{"LastWaveIndex":2,"PlacedTower":[)"
+                          R"({"TileID":{"x":3,"y":4,"magnitude":5.0},"TowerType":3,"TowerLevelIndex":2},)"
+                          R"({"TileID":{"x":1,"y":1,"magnitude":1.4142135},"TowerType":14,"TowerLevelIndex":0}],)"
+                          R"("CurrentPlayerCurrency":350,"KingTowerHealth":87.3}})"));
+    EXPECT_EQ(Load(), Veteran());
+}
+
+TEST_F(Save, WhatIsAbsentNullOrUnknownLeavesTheNewRecordsValues) {
+    for (const char* text :
+         {"{}", "\xEF\xBB\xBF{}", R"({"Stranger":[1],"LastWaveData":{}})",
+          R"({"PurchasedTalents":null,"LastWaveData":null})", R"({"LastWaveData":{"PlacedTower":null}})"}) {
+        Files::Write(path, text);
+        EXPECT_EQ(Load(), UserDataBlob{}) << text;
+    }
+    Files::Write(path, " \n");
+    EXPECT_EQ(Load(), std::nullopt);
+    Files::Write(path, R"({"LastWaveData":{"LastWaveIndex":-5}})");
+    EXPECT_FALSE(Load()->LastWaveData.HasCheckpoint());
+}
+
+TEST_F(Save, TheEncipheredFormReadsBackAndIsNeverLogged) {
+    Manager(true).SaveUserData(Veteran());
+    EXPECT_THAT(Files::Read(path), Not(HasSubstr("Anon")));
+    EXPECT_EQ(Load(true), Veteran());
+    EXPECT_THAT(log.infos, Each(Not(HasSubstr("Anon"))));
+
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(Service<Device>().dataDirectory + "/keys.json").permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Save, KeyMaterialInThePreferencesIsStillUsed) {
+    const std::string key(16, 'k'), iv(16, 'v');
+    Service<Preferences>().SetString("KEY", Cipher::ToBase64(key));
+    Service<Preferences>().SetString("IV", Cipher::ToBase64(iv));
+    Files::Write(path, Cipher::Encrypt(R"({"CurrentMap":9})", key, iv));
+    EXPECT_EQ(Load(true)->CurrentMap, 9);
+}
+
+TEST_F(Save, OnlyThePlayersRecordGoesInThePlayersFile) {
+    UserDataManager manager = Manager();
+    manager.SaveUserData(Tuning{.volume = 7});
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("Your are saving"), StartsWith("This will result in loss")));
+
+    int volume = 0;
+    manager.SaveUserData("/tuning.json", Tuning{.volume = 7});
+    manager.RefreshUserDataSO<Tuning>("/tuning.json", [&](auto loaded) { volume = loaded->volume; });
+    EXPECT_EQ(volume, 7);
+}
+
+TEST_F(Save, AFailedSaveKeepsTheOldFileAndTheNextTriesAgain) {
+    UserDataManager manager = Manager();
+    manager.SaveUserData(Veteran());
+    std::filesystem::create_directory(path + ".tmp");
+    manager.SaveUserData(UserDataBlob{});
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("Unable to save data due to: ")));
+    EXPECT_EQ(Load(), Veteran());
+
+    std::filesystem::remove(path + ".tmp");
+    manager.SaveUserData(UserDataBlob{});
+    EXPECT_EQ(Load(), UserDataBlob{});
+}
+
+TEST_F(Save, AFileThatCannotBeSetAsideIsNeverOverwritten) {
+    // Room in the name for a temporary file's ending, but not for that of a copy set aside.
+    const std::string name = "/" + std::string(250, 's');
+    Files::Write(Service<Device>().dataDirectory + name, "precious");
+    UserDataManager manager = Manager();
+    manager.SetAside(name);
+    manager.SaveUserData(name, Veteran());
+    EXPECT_EQ(Files::Read(Service<Device>().dataDirectory + name), "precious");
+}
+
+}  // namespace
+}  // namespace Orva::SaveSystem
