@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Viewpoint SteadyViewpoint() const;

@@ -14,7 +14,6 @@ public:
 
     /// Keeps a run of an effect that belongs to no object. The oldest gives way when there are too many.
     void AddBurst(const EffectRun& run) { bursts[burstsAdded++ % bursts.size()] = run; }
-    void ClearBursts() { bursts.fill({}); }
     /// Differs from call to call, so that no two runs of an effect look alike.
     std::uint32_t NextSeed() { return ++seeds; }
 
