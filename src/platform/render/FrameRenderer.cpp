@@ -1,0 +1,32 @@
+#include "platform/render/FrameRenderer.h"
+
+#include "platform/core/Device.h"
+#include "platform/scene/World.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/Stage.h"
+
+#include <GLES3/gl3.h>
+
+FrameRenderer::FrameRenderer(const ContentFolder&, const ModelLibrary& models) : pictures(scene, models) {}
+
+FrameStats FrameRenderer::Draw() {
+    const Vec2i size = Service<Device>().screenSize;
+    if (!target || target->Size() != size) target.emplace(size);
+    FrameStats stats = DrawWorld();
+    return stats;
+}
+
+void FrameRenderer::Finish() const { glFinish(); }
+
+FrameStats FrameRenderer::DrawWorld() {
+    if (const Camera* camera = Camera::Main()) {
+        list.Begin(camera->ShakenViewpoint(), Service<World>().Time());
+        Service<Stage>().Draw(list);
+        return scene.Draw(list, *target);
+    }
+    const Color background = Lighting{}.background;
+    target->BindPlain();
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return {};
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/render/PictureRenderer.h"
+
+/// Draws the whole frame at the device's screen size: the world as the main camera sees it, then the interface.
+/// An OpenGL ES 3 context must be current for as long as it lives.
+class FrameRenderer {
+public:
+    FrameRenderer(const ContentFolder& folder, const ModelLibrary& models);
+
+    FrameStats Draw();
+    /// Waits until the driver has done all that it was asked.
+    void Finish() const;
+
+    /// Holds the frame that was drawn last.
+    const RenderTarget& Target() const { return *target; }
+    PictureRenderer& Pictures() { return pictures; }
+
+private:
+    FrameStats DrawWorld();
+
+    SceneRenderer scene;
+    PictureRenderer pictures;
+    std::optional<RenderTarget> target;
+    DrawList list;
+};

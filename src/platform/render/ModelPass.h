@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/render/ShadowPass.h"
+
+#include <map>
+
+/// Draws the lit models: one call for all the instances of a model, however their parts are posed.
+class ModelPass {
+public:
+    ModelPass();
+
+    void Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats);
+
+private:
+    struct UploadedModel {
+        Handle<const Model> model;
+        GlVertexArray layout;
+        GlBuffer vertices, indices;
+    };
+    struct InstanceData {
+        Color tint, flash;
+        float firstPart, unlit;
+    };
+
+    void SetUniforms(const DrawList& list, const ShadowPass& shadows) const;
+    void UploadParts(const DrawList& list);
+    void UploadInstances(const DrawList& list);
+    const UploadedModel& Upload(const Model& model);
+    void DrawInstances(const Model& model, std::size_t first, std::size_t count, FrameStats& stats);
+
+    GlProgram program;
+    GlTexture partTexture;
+    GlBuffer instanceBuffer;
+    std::map<const Model*, UploadedModel> uploaded;
+    /// The frame's instances in the order in which they are drawn.
+    std::vector<const DrawList::Instance*> order;
+    std::vector<InstanceData> instanceData;
+    std::vector<Vec4> partRows;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/Gl.h"
+
+/// Somewhere to draw: a multisampled buffer with depth for the 3D world, and a plain one that it is resolved into.
+class RenderTarget {
+public:
+    explicit RenderTarget(Vec2i inSize);
+
+    Vec2i Size() const { return size; }
+
+    // Each of these sets the viewport too.
+    void BindMultisampled() const;
+    void BindPlain() const;
+    /// Fills the plain buffer from the multisampled one, and binds it.
+    void Resolve() const;
+
+    // From the plain buffer.
+    Bitmap Read() const;
+    void CopyToWindow(Vec2i corner) const;
+
+private:
+    Vec2i size;
+    GlRenderbuffer samples, depth, pixels;
+    GlFramebuffer multisampled, plain;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/render/ModelPass.h"
+#include "platform/render/OverlayPass.h"
+#include "platform/render/RenderTarget.h"
+
+/// Turns a draw list into pixels: the shadow map, the models, then the overlays.
+class SceneRenderer {
+public:
+    /// Leaves the result in the target's plain buffer, which is bound, with depth testing and culling off.
+    FrameStats Draw(const DrawList& list, const RenderTarget& target);
+
+private:
+    ShadowPass shadows;
+    ModelPass models;
+    OverlayPass overlays;
+};

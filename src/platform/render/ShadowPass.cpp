@@ -1,0 +1,63 @@
+#include "platform/render/ShadowPass.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+uniform mat4 sunMatrix;
+layout(location = 0) in vec3 position;
+void main() { gl_Position = sunMatrix * vec4(position, 1); }
+)";
+
+}  // namespace
+
+ShadowPass::ShadowPass() : program(kVertexShader, "void main() {}") {
+    map.Configure(GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.Id(), 0);
+
+    glBindVertexArray(layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    SetFloatAttribute(0, 3, sizeof(Vec3), 0);
+}
+
+void ShadowPass::Draw(const DrawList& list, FrameStats& stats) {
+    Aim(list);
+    Gather(list);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glViewport(0, 0, kSize, kSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    program.Use();
+    program.Set("sunMatrix", sunMatrix);
+    glBindVertexArray(layout.Id());
+    vertexBuffer.Fill(GL_ARRAY_BUFFER, casters.vertices, GL_STREAM_DRAW);
+    indexBuffer.Fill(GL_ELEMENT_ARRAY_BUFFER, casters.indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(casters.indices.size()), GL_UNSIGNED_INT, nullptr);
+    stats.CountDraw(casters.indices.size());
+}
+
+void ShadowPass::Aim(const DrawList& list) {
+    const glm::mat3 turn = glm::mat3_cast(glm::conjugate(LookRotation(-list.lighting.towardSun, kForward)));
+    Vec3 reach{0};
+    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(turn[axis]) * list.shadowArea.extents[axis];
+    sunMatrix = glm::translate(glm::scale(Mat4{1}, 1.0f / reach) * Mat4{turn}, -list.shadowArea.centre);
+    texelSize = 2 * std::max(reach.x, reach.y) / kSize;
+}
+
+void ShadowPass::Gather(const DrawList& list) {
+    casters.vertices.clear();
+    casters.indices.clear();
+    for (const auto& [model, material, firstPart] : list.instances) {
+        if (material.unlit || material.tint.a < 0.5f) continue;
+        const auto first = std::uint32_t(casters.vertices.size());
+        for (const auto& [position, part] : model->shadow.vertices) {
+            casters.vertices.emplace_back(list.partMatrices[firstPart + part] * Vec4{position, 1});
+        }
+        for (const std::uint32_t index : model->shadow.indices) casters.indices.push_back(first + index);
+    }
+}
