@@ -64,13 +64,16 @@ void Paste(Bitmap& sheet, const Bitmap& picture, Vec2i corner) {
     }
 }
 
-/// One tile under the match's sun and camera angle.
+/// A few tiles under the match's sun and camera angle.
 class Studio {
 public:
     Studio(const Options& inOptions, const ModelLibrary& models, const RigLibrary& inRigs)
         : options(inOptions), rigs(inRigs), view(models) {
         root.Add<Sun>(Lighting{.background = kPaper}, Bounds{.extents = {35, 10, 45}});
-        root.AddChild("Tile").Add<ModelRenderer>(models.Get("tile"), Material{.tint = kPaper.Shaded(0.93f)});
+        for (int i = 0; i < 25; ++i) {
+            root.AddChild("Tile", Vec3{i % 5 - 2, 0, i / 5 - 1} * 5.0f)
+                .Add<ModelRenderer>(models.Get("tile"), Material{.tint = kPaper.Shaded(i % 2 == 0 ? 0.95f : 1)});
+        }
         SceneObject& eye = root.AddChild("Camera");
         eye.Add<Camera>(Lens{.fieldOfView = 10});
         eye.Add<FollowCamera>(root.AddChild("Aim", {0, 3, 0}), EulerRotation({55, 0, 0}) * kForward * -kCameraDistance);

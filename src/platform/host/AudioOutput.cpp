@@ -1,6 +1,7 @@
 #include "platform/host/AudioOutput.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/Synthesiser.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 
