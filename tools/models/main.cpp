@@ -115,7 +115,8 @@ private:
 Bitmap BlankSheet(Vec2i size) {
     Bitmap sheet{size};
     for (int pixel = 0; pixel < size.x * size.y; ++pixel) {
-        for (const float channel : {kPaper.r, kPaper.g, kPaper.b, 1.0f}) sheet.pixels.push_back(std::uint8_t(channel * 255));
+        for (const float channel : {kPaper.r, kPaper.g, kPaper.b, 1.0f})
+            sheet.pixels.push_back(std::uint8_t(channel * 255));
     }
     return sheet;
 }
@@ -130,7 +131,8 @@ int main(int count, char** arguments) try {
 
     std::vector<const Model*> chosen;
     for (const std::string& prefix : options.prefixes) {
-        std::ranges::copy_if(models.All(), std::back_inserter(chosen), [&](const Model* model) { return model->name.starts_with(prefix); });
+        std::ranges::copy_if(models.All(), std::back_inserter(chosen),
+                             [&](const Model* model) { return model->name.starts_with(prefix); });
     }
     if (chosen.empty()) throw std::runtime_error{"No model has such a name."};
 
@@ -141,8 +143,9 @@ int main(int count, char** arguments) try {
     for (int i = 0; const Model* model : chosen) {
         studio.Shoot(*model, sheet, cell * Vec2i{i % columns, i / columns});
         const Vec3 size = model->bounds.extents * 2.0f;
-        fmt::print("row {:2}  {:24} {:5} triangles {:5} in shadow   {:.1f} x {:.1f} x {:.1f}\n", i / columns + 1, model->name,
-                   model->mesh.indices.size() / 3, model->shadow.indices.size() / 3, size.x, size.y, size.z);
+        fmt::print("row {:2}  {:24} {:5} triangles {:5} in shadow   {:.1f} x {:.1f} x {:.1f}\n", i / columns + 1,
+                   model->name, model->mesh.indices.size() / 3, model->shadow.indices.size() / 3, size.x, size.y,
+                   size.z);
         ++i;
     }
     SavePng(sheet, options.sheet);

@@ -16,7 +16,8 @@ void FillBuffer(void*, Uint8* buffer, int bytes) {
 }  // namespace
 
 AudioOutput::AudioOutput() {
-    const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = 1024, .callback = FillBuffer};
+    const SDL_AudioSpec format{
+        .freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = 1024, .callback = FillBuffer};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device == 0) {
         Log::Warning("There is no audio device, so the game is silent: {}", SDL_GetError());

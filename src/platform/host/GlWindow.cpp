@@ -36,7 +36,8 @@ void GlWindow::Open(const char* title, Vec2i size, std::uint32_t flags) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    window = {SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL),
+    window = {SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               flags | SDL_WINDOW_OPENGL),
               SDL_DestroyWindow};
     if (window) context = {SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext};
     if (!context) throw DisplayError{fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError())};

@@ -5,7 +5,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-OffscreenView::OffscreenView(const ModelLibrary& models) : renderer(ContentFolder{DataFiles::ContentDirectory()}, models) {}
+OffscreenView::OffscreenView(const ModelLibrary& models)
+    : renderer(ContentFolder{DataFiles::ContentDirectory()}, models) {}
 
 FrameStats OffscreenView::Draw() {
     const FrameStats stats = renderer.Draw();
@@ -27,8 +28,8 @@ FrameStats OffscreenView::Save(const std::string& path) {
 void SavePng(const Bitmap& bitmap, const std::string& path) {
     // The surface only borrows the pixels, and nothing writes to it.
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.size.x, bitmap.size.y, 32,
-                                           bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.size.x,
+                                           bitmap.size.y, 32, bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface};
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error{fmt::format("{} cannot be written: {}", path, SDL_GetError())};

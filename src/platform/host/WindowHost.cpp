@@ -15,7 +15,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::string FindDataDirectory(const WindowOptions& options) {
-    const std::unique_ptr<char, decltype(&SDL_free)> path{SDL_GetPrefPath(options.organisation, options.application), SDL_free};
+    const std::unique_ptr<char, decltype(&SDL_free)> path{SDL_GetPrefPath(options.organisation, options.application),
+                                                          SDL_free};
     if (!path) {
         Log::Error("There is no data directory, so saves go to the working directory: {}", SDL_GetError());
         return ".";
@@ -42,7 +43,9 @@ WindowHost::WindowHost(const WindowOptions& options, const ContentFolder& folder
     : window(options.application, options.size),
       host(FindDataDirectory(options), std::random_device{}()),
       renderer(folder, models) {
-    Service<Device>().utcNow = [] { return std::int64_t{std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())}; };
+    Service<Device>().utcNow = [] {
+        return std::int64_t{std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())};
+    };
     Service<World>().drawDue.Add(Bind(*this, &WindowHost::Draw));
     FitToWindow();
 }

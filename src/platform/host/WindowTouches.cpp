@@ -73,7 +73,8 @@ void WindowTouches::AdvancePinch(Vec2i screenSize) {
     } else if (isTurning) {
         const float step = notches * kPinchEasing;
         notches -= step;
-        pinchReach = std::clamp(*pinchReach * std::pow(kSpreadPerNotch, step), float(screenSize.x) * 0.6f, float(screenSize.x) * 30);
+        pinchReach = std::clamp(*pinchReach * std::pow(kSpreadPerNotch, step), float(screenSize.x) * 0.6f,
+                                float(screenSize.x) * 30);
         report(&Input::Move);
     } else if (pinchReach) {
         report(&Input::Release);

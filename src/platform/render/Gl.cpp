@@ -73,9 +73,13 @@ void GlProgram::Set(const char* uniform, int value) const { glUniform1i(glGetUni
 
 void GlProgram::Set(const char* uniform, float value) const { glUniform1f(glGetUniformLocation(Id(), uniform), value); }
 
-void GlProgram::Set(const char* uniform, Vec2 value) const { glUniform2fv(glGetUniformLocation(Id(), uniform), 1, &value.x); }
+void GlProgram::Set(const char* uniform, Vec2 value) const {
+    glUniform2fv(glGetUniformLocation(Id(), uniform), 1, &value.x);
+}
 
-void GlProgram::Set(const char* uniform, Vec3 value) const { glUniform3fv(glGetUniformLocation(Id(), uniform), 1, &value.x); }
+void GlProgram::Set(const char* uniform, Vec3 value) const {
+    glUniform3fv(glGetUniformLocation(Id(), uniform), 1, &value.x);
+}
 
 void GlProgram::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(Id(), uniform), 1, GL_FALSE, &value[0].x);

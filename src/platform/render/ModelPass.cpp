@@ -79,7 +79,9 @@ void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats
 
     for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
         const DrawList::Instance& leader = *order[first];
-        while (end < order.size() && order[end]->model == leader.model && IsTranslucent(*order[end]) == IsTranslucent(leader)) ++end;
+        while (end < order.size() && order[end]->model == leader.model &&
+               IsTranslucent(*order[end]) == IsTranslucent(leader))
+            ++end;
         if (IsTranslucent(leader)) glEnable(GL_BLEND);
         DrawInstances(*leader.model, first, end - first, stats);
     }
@@ -120,7 +122,8 @@ void ModelPass::UploadInstances(const DrawList& list) {
     // Small models first: the ground behind them is then never shaded.
     std::ranges::sort(order, {}, [](const DrawList::Instance* instance) {
         const Model& model = *instance->model;
-        return std::tuple{IsTranslucent(*instance), model.bounds.extents.x, std::string_view{model.name}, instance->firstPart};
+        return std::tuple{IsTranslucent(*instance), model.bounds.extents.x, std::string_view{model.name},
+                          instance->firstPart};
     });
 
     instanceData.clear();
@@ -144,7 +147,8 @@ const ModelPass::UploadedModel& ModelPass::Upload(const Model& model) {
     SetFloatAttribute(1, 3, sizeof(ModelVertex), offsetof(ModelVertex, normal));
     SetFloatAttribute(2, 4, sizeof(ModelVertex), offsetof(ModelVertex, color));
     glEnableVertexAttribArray(3);
-    glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(ModelVertex), reinterpret_cast<const void*>(offsetof(ModelVertex, part)));
+    glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(ModelVertex),
+                           reinterpret_cast<const void*>(offsetof(ModelVertex, part)));
     for (const GLuint perInstance : {4, 5, 6}) glVertexAttribDivisor(perInstance, 1);
     return upload;
 }
