@@ -23,6 +23,8 @@ struct EnemySpawnInfo {
 struct Wave {
     /// Seconds of countdown.
     float TimeToStart = 0;
+    /// Only `RandomSpawnPoint` reads it.
+    bool IsSpawnLocationRandom = false;
     /// Seconds after each group.
     float SpawnDelay = 0;
     std::vector<EnemySpawnInfo> EnemySpawnInfos;

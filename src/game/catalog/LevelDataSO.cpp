@@ -14,13 +14,15 @@ PreplacedTowerData ReadTower(const ContentNode& node, const Arena& arena, const 
     const int level = node.Get("level", 1);
     node["type"].Check(towers.Find(type) && type != TowerType::King, "is no tower that can be placed");
     node.Check(level >= 1 && level <= towers.GetTowerStatsCount(type), "has a level that its type lacks");
-    node.Check(arena.map.At(cell).ground == Ground::Free &&
-                   std::ranges::count(arena.towers, cell, &PreplacedTowerData::cell) == 0,
-               "does not stand on a free tile");
+    node.Check(arena.IsFree(cell, arena.towers), "does not stand on a free tile");
     return {cell, type, level - 1};
 }
 
 }  // namespace
+
+bool Arena::IsFree(Vec2i cell, const std::vector<PreplacedTowerData>& standing) const {
+    return map.At(cell).ground == Ground::Free && std::ranges::count(standing, cell, &PreplacedTowerData::cell) == 0;
+}
 
 bool Arena::AreRoutesOpen(const std::vector<PreplacedTowerData>& standing) const {
     NodeGrid nodes{map.size};

@@ -33,6 +33,8 @@ struct Arena {
     std::vector<PreplacedTowerData> towers;
     EnemyWavesConfig waves;
 
+    /// A tower may stand there, and none of these does.
+    bool IsFree(Vec2i cell, const std::vector<PreplacedTowerData>& standing) const;
     /// Every gate that is not exempt has a way to the king while these towers stand.
     bool AreRoutesOpen(const std::vector<PreplacedTowerData>& standing) const;
 };

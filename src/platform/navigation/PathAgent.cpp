@@ -8,7 +8,7 @@
 namespace {
 
 /// A walker's way is checked for clearance this often.
-constexpr float kStopsPerNode = 2;
+constexpr float kStopsPerNode = 4;
 
 }  // namespace
 

@@ -1,0 +1,56 @@
+#include "game/battlefield/CameraFraming.h"
+
+#include "platform/visual/Viewpoint.h"
+
+#include <cmath>
+
+namespace Orvane::Valdrost {
+namespace {
+
+constexpr float kUsualFrameRate = 60;
+
+/// The least value in the range for which `holds` is true, given that it stays true from there on.
+template <class Test>
+float Least(float low, float high, Test holds) {
+    constexpr int kHalvings = 20;
+    for (int i = 0; i < kHalvings; ++i) {
+        const float middle = (low + high) / 2;
+        (holds(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
+}  // namespace
+
+CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config, Vec2i screenSize) {
+    const float pitch = glm::radians(config.pitch);
+    const Vec3 backward{0, std::sin(pitch), -std::cos(pitch)};
+    const float aspect = float(screenSize.x) / float(screenSize.y);
+    const float height = kInterfaceWidth / aspect;
+    const float bottom = config.bottomBar / height;
+    const float top = 1 - config.topBar / height;
+
+    const Vec3 nearCorner{fieldExtents.x + config.margin, 0, -fieldExtents.z - config.margin};
+    const Vec3 farEdge{0, config.headroom, fieldExtents.z};
+    const auto viewOf = [&](float focus, float distance) {
+        return Viewpoint{kForward * focus + backward * distance, LookRotation(-backward), {config.fieldOfView}, aspect};
+    };
+    const auto centredFocus = [&](float distance) {
+        return Least(nearCorner.z, farEdge.z, [&](float focus) {
+            const Viewpoint view = viewOf(focus, distance);
+            return view.Project(nearCorner).y + view.Project(farEdge).y <= bottom + top;
+        });
+    };
+    const float size = glm::distance(nearCorner, farEdge);
+    const float distance = Least(size, 20 * size, [&](float tried) {
+        const Vec3 corner = viewOf(centredFocus(tried), tried).Project(nearCorner);
+        return corner.x <= 1 && corner.y >= bottom;
+    });
+
+    const float viewWidth = 2 * distance * viewOf(0, distance).HalfExtent().x;
+    return {.focus = kForward * centredFocus(distance),
+            .CameraValue = backward * distance,
+            .panSpeed = config.panGain * kUsualFrameRate * viewWidth / float(screenSize.x)};
+}
+
+}  // namespace Orvane::Valdrost

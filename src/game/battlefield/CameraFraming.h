@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/catalog/BattlefieldConfig.h"
+
+namespace Orvane::Valdrost {
+
+/// The view that a match starts with.
+struct CameraFraming {
+    /// The point on the ground that the camera looks at.
+    Vec3 focus{0};
+    /// From there to the camera.
+    Vec3 CameraValue{0};
+    float panSpeed = 0;
+};
+
+/// The closest view that shows a whole field, centred on the origin, between the HUD's bars.
+CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config, Vec2i screenSize);
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+#include "platform/scene/Component.h"
+
+class FeedbackPlayer;
+class TowerBase;
+
+namespace Tessmoor {
+
+/// In play a tile only ever moves between `EWalkable` and `ETowerOccupied`.
+enum class ETileState { EWalkable, EUnWalkable, ETowerOccupied, EPropBlocker };
+
+/// One cell of the field, and the tower on it. It shows its state as its object's physics layer, which is how the
+/// path graphs come to know of it.
+class GridTileV2 final : public Component {
+public:
+    struct Settings {
+        ETileState tileState = ETileState::EWalkable;
+        bool canPlaceTower = true;
+        FeedbackPlayer* placedFeedback = nullptr;
+    };
+
+    explicit GridTileV2(const Settings& inSettings) : settings(inSettings), tileState(inSettings.tileState) {}
+
+    Signal<const GridTileV2&> layerChanged;
+
+    /// Column and row.
+    Vec2i GridID() const { return gridID; }
+    Vec2i GetCoordinate() const { return gridID; }
+    void SetID(int x, int y) { gridID = {x, y}; }
+
+    ETileState State() const { return tileState; }
+    /// A tower could stand here.
+    bool IsAvailable() const { return tileState == ETileState::EWalkable && settings.canPlaceTower; }
+    TowerBase* ContainedTower() const { return containedTower.Get(); }
+    void SetOccupancy(TowerBase& tower);
+    void RemoveOccupancy();
+
+    /// While a tower is held over it, a walkable tile blocks the preview graph, though not the enemies'.
+    void ShowAsBlockingPlacement();
+    void ResetBackToOriginalType();
+
+    void OnTowerPlaced(float intensity) const;
+
+private:
+    void OnEnable() override { ApplyState(); }
+
+    void OnValueChanged();
+    void ApplyState();
+    void SetLayer(int layer);
+
+    Settings settings;
+    ETileState tileState;
+    Handle<TowerBase> containedTower;
+    Vec2i gridID{0};
+};
+
+}  // namespace Tessmoor
