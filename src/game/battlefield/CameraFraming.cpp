@@ -1,5 +1,8 @@
 #include "game/battlefield/CameraFraming.h"
 
+#include "platform/core/Device.h"
+#include "platform/core/Services.h"
+#include "platform/ui/Canvas.h"
 #include "platform/visual/Viewpoint.h"
 
 #include <cmath>
@@ -22,11 +25,12 @@ float Least(float low, float high, Test holds) {
 
 }  // namespace
 
-CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config, Vec2i screenSize) {
+CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config) {
+    const Vec2 screenSize = Service<Device>().screenSize;
     const float pitch = glm::radians(config.pitch);
     const Vec3 backward{0, std::sin(pitch), -std::cos(pitch)};
-    const float aspect = float(screenSize.x) / float(screenSize.y);
-    const float height = kInterfaceWidth / aspect;
+    const float aspect = screenSize.x / screenSize.y;
+    const float height = screenSize.y / ui::Canvas::PixelsPerUnit();
     const float bottom = config.bottomBar / height;
     const float top = 1 - config.topBar / height;
 
@@ -50,7 +54,7 @@ CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config, Vec2i sc
     const float viewWidth = 2 * distance * viewOf(0, distance).HalfExtent().x;
     return {.focus = kForward * centredFocus(distance),
             .CameraValue = backward * distance,
-            .panSpeed = config.panGain * kUsualFrameRate * viewWidth / float(screenSize.x)};
+            .panSpeed = config.panGain * kUsualFrameRate * viewWidth / screenSize.x};
 }
 
 }  // namespace Orvane::Valdrost

@@ -13,7 +13,7 @@ struct CameraFraming {
     float panSpeed = 0;
 };
 
-/// The closest view that shows a whole field, centred on the origin, between the HUD's bars.
-CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config, Vec2i screenSize);
+/// The closest view that shows a whole field, centred on the origin, between the HUD's bars on the present screen.
+CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config);
 
 }  // namespace Orvane::Valdrost

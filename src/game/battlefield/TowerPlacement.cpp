@@ -9,6 +9,7 @@
 #include "game/units/towers/TowerBase.h"
 #include "game/units/towers/TowerDebugViewer.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/ui/Canvas.h"
 #include "platform/visual/Camera.h"
 
 using namespace Orvane;
@@ -98,7 +99,7 @@ void TowerPlacement::OnPhysicsStep(float) {
     settings.placementIndicator.SetValidity(CanPlaceTower(highlightedTile.Get()));
 }
 
-Vec2 TowerPlacement::DragOffset() const { return settings.config.placement.dragOffset * PixelsPerUnit(); }
+Vec2 TowerPlacement::DragOffset() const { return settings.config.placement.dragOffset * ui::Canvas::PixelsPerUnit(); }
 
 Vec2 TowerPlacement::AimPoint() const {
     const Input& input = Service<Input>();
@@ -115,8 +116,8 @@ void TowerPlacement::MoveSelectedTower() const {
 TowerPlacement::GridTileV2* TowerPlacement::TileUnderAim() const {
     // A tap on a card, or a drag back to the bar, must not buy a tower on whatever tile lies behind it.
     const Vec2 aim = AimPoint();
-    if (aim.y < settings.config.camera.bottomBar * PixelsPerUnit()) return nullptr;
-    if (glm::distance(aim, firstAim) < kTapSlop * PixelsPerUnit()) return nullptr;
+    if (aim.y < settings.config.camera.bottomBar * ui::Canvas::PixelsPerUnit()) return nullptr;
+    if (glm::distance(aim, firstAim) < kTapSlop * ui::Canvas::PixelsPerUnit()) return nullptr;
 
     const Ray ray = Camera::Main()->ScreenPointToRay(aim);
     const auto hit = Service<Physics>().RayCast(ray, RAYCAST_DISTANCE, settings.placementLayer);
@@ -160,7 +161,7 @@ void TowerPlacement::AssignTowerToHighlightedTile() {
     AssignTowertoTile(*highlightedTile, *selectedTower);
     selectedTower->PlayPlacingFeedback();
     AudioHandler::PlayTowerPlacingAudio();
-    HAPTIC
+    if (auto* audio = Helper::AudioManagement::AudioManager::Instance()) audio->Vibrate();
     settings.placementIndicator.Hide();
     CurrencyManager::Instance()->GrantCoins(-selectedTower->TowerCost());
     EventController::TriggerEvent(EVENT_TOGGLE_PATH_VISUALS, false);
