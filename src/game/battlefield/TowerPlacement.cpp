@@ -134,9 +134,9 @@ bool TowerPlacement::CanPlaceTower(const GridTileV2* tile) const {
     if (!tile || !selectedTower || !settings.allPathClear) return false;
     if (!TowerTrade::CanAfford(selectedTower->TowerCost())) return false;
     const TowerBase* standing = tile->ContainedTower();
-    return tile->IsAvailable() || (settings.config.placement.CanReplaceWallTower && standing &&
-                                   standing->pTowerType() == TowerType::Wall &&
-                                   selectedTower->pTowerType() != TowerType::Wall);
+    return tile->IsAvailable() ||
+           (settings.config.placement.CanReplaceWallTower && standing && standing->pTowerType() == TowerType::Wall &&
+            selectedTower->pTowerType() != TowerType::Wall);
 }
 
 Routine TowerPlacement::PlaceTower() {

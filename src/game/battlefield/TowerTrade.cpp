@@ -8,7 +8,9 @@ namespace Orvane::Valdrost::TowerTrade {
 
 bool IsOnField(const TowerBase& tower) { return tower.PlacedGrid() && tower.PlacedGrid()->ContainedTower() == &tower; }
 
-bool CanAfford(int coins) { return CurrencyManager::Instance()->CheckHasCoinForSink(coins, CurrencyType::CURRENCY_COIN); }
+bool CanAfford(int coins) {
+    return CurrencyManager::Instance()->CheckHasCoinForSink(coins, CurrencyType::CURRENCY_COIN);
+}
 
 int SellPrice(const TowerBase& tower, const TowerLevelData& table) {
     return table.GetSellingCost(tower.pTowerType(), tower.CurrentLevel());

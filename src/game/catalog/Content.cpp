@@ -16,6 +16,8 @@ Content::Content(const ContentFolder& folder) : assets(std::make_shared<Assets>(
     talents = read("talents.json", ReadTalents, *assets);
     runes = read("runes.json", ReadRunes, *assets);
     tutorial = read("tutorial.json", ReadTutorial);
+
+    battlefield = read("battlefield.json", ReadBattlefield, *assets);
 }
 
 }  // namespace Orvane::Valdrost

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/catalog/Assets.h"
+#include "game/catalog/BattlefieldConfig.h"
 #include "game/catalog/EconomyConfig.h"
 #include "game/catalog/FTUEData.h"
 #include "game/catalog/LevelBoostSO.h"
+#include "game/catalog/LevelDataSO.h"
 #include "game/catalog/ProjectConfig.h"
 #include "game/catalog/RuneDataSO.h"
 #include "game/catalog/SoundTable.h"
@@ -29,6 +31,11 @@ struct Content {
     TalentsDataSO talents;
     RuneDataSO runes;
     FTUEData tutorial;
+
+    TowerLevelData towers;
+    EnemyDatabase enemies;
+    BattlefieldConfig battlefield;
+    LevelDataSO levels;
 };
 
 }  // namespace Orvane::Valdrost

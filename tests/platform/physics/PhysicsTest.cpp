@@ -73,7 +73,9 @@ TEST_F(PhysicsTest, AShotThatIsSpentMeetsNothingMoreAndIsNotSweptIntoItsNextLife
 
 TEST_F(PhysicsTest, AContactEndsHoweverTheOtherGoes) {
     const std::function<void(SceneObject&)> ways[] = {
-        [](SceneObject& object) { object.SetPosition({40, 0, 0}); },
+        [](SceneObject& object) {
+            object.SetPosition({40, 0, 0});
+        },
         [](SceneObject& object) { object.SetActive(false); },
         [](SceneObject& object) { object.Destroy(); },
         [](SceneObject& object) { object.SetLayer(kScenery); },

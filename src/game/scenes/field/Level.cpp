@@ -74,7 +74,8 @@ void BuildLevel(SceneObject& level, const Arena& arena, const Content& content, 
     const GridManagerV2& grid = BuildGrid(ground, arena.map, config.specialTiles, paths);
 
     const auto buildWall = [&config](SceneObject& piece) { piece.Add<StretchedModel>(*config.wallPiece); };
-    level.AddChild("Walls").Add<WallMaker>(WallMaker::Settings{.wallPrefab = {"Wall piece", buildWall}, .GridManager = grid});
+    level.AddChild("Walls").Add<WallMaker>(
+        WallMaker::Settings{.wallPrefab = {"Wall piece", buildWall}, .GridManager = grid});
     level.AddChild("Ribbons").Add<PathHandler>(RibbonSettings(arena.map, config.routes));
     level.Add<PrePlacedTower>(arena, content.towers, grid);
     level.Add<LevelController>(LevelSettings(arena, config.camera));
