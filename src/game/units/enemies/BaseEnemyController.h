@@ -29,8 +29,9 @@ public:
         /// Played with the number to show as its intensity.
         FeedbackPlayer* takingDamage = nullptr;
         FeedbackPlayer* healing = nullptr;
-        /// These two last until they are stopped.
         FeedbackPlayer* iceHit = nullptr;
+        /// These two last until they are stopped.
+        FeedbackPlayer* iced = nullptr;
         FeedbackPlayer* magmaDamage = nullptr;
     };
 
@@ -110,38 +111,43 @@ public:
     void PlayHealingFeedback() const { PlayIfSet(settings.feedbacks.healing); }
     void StopHealingFeedback() const { StopIfSet(settings.feedbacks.healing); }
     void PlayIceHitFeedBack() const { PlayIfSet(settings.feedbacks.iceHit); }
-    void StopIceHitFeedBack() const { StopIfSet(settings.feedbacks.iceHit); }
+    void ShowIced(bool iced) const { (iced ? PlayIfSet : StopIfSet)(settings.feedbacks.iced); }
     void PlayMagmaDamageFeedback() const { PlayIfSet(settings.feedbacks.magmaDamage); }
     void StopMagmaDamageFeedback() const { StopIfSet(settings.feedbacks.magmaDamage); }
 
 protected:
     /// Adds the class's states, besides `DEATH`, and names the first.
     virtual EnemyStates BuildStates() = 0;
-    template <class... States>
-    void AddStates() {
-        (stateMachine.Add(std::make_unique<States>(*this)), ...);
+    /// Returns the first one's identifier.
+    template <class First, class... Others>
+    EnemyStates AddStates() {
+        auto first = std::make_unique<First>(*this);
+        const EnemyStates firstID = first->StateID;
+        stateMachine.Add(std::move(first));
+        (stateMachine.Add(std::make_unique<Others>(*this)), ...);
+        return firstID;
     }
 
-    virtual void AddListeners();
+    virtual bool IsTowerBuster() const { return Design().isTowerBuster; }
     /// A troop's blow makes it lock on to that troop and strike back.
     virtual void HandleDamageType(const Damage& damage);
     virtual void OnTowerDestroyed(EventPayload arg);
-    /// Stops the attack and looks for a target afresh.
-    void ResetTarget();
-
-    void ListenToTowers();
+    void TurnBackToKing();
 
 private:
     void OnWake() override;
     void OnEnable() override { AddListeners(); }
     void OnDisable() override { subscriptions.Clear(); }
 
+    void AddListeners();
     void Init();
     void OnPathChanged(EventPayload arg);
     void RejoinRoute();
     void FollowLane(std::span<const Vec3> points);
     void OnTargetReached();
-    void GiveUpChase();
+    void OnDamageReceived(const Damage& damage);
+    /// Stops the attack and looks for a target afresh.
+    void ResetTarget();
     void UpdateSlowMovement(float deltaTime);
     void UpdateMovmentSpeed();
     void PlayHitNumber(int damage, int channel) const;

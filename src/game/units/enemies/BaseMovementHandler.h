@@ -14,7 +14,7 @@ public:
     BaseMovementHandler(BaseEnemyController& inController, PathAgent& inAgent)
         : Controller(inController), _agent(inAgent) {}
 
-    /// Each time the agent comes to the end of its way.
+    /// At the end of its route, once in a life. The end of a chase is no arrival.
     Signal<> DestinationReached;
 
     /// Forgets the last life.
@@ -30,9 +30,9 @@ public:
     void LookAtTarget(Vec3 target, float rotationTime);
 
     /// Its last order was `SetPath`.
-    bool IsFollowingRoute() const { return order == Order::FollowRoute; }
-    /// Of the last `MoveTo`.
-    bool IsDestinationReachable() const { return _agent.IsDestinationReachable(); }
+    bool IsFollowingRoute() const { return isFollowingRoute; }
+    /// Where it will stop: as near to its destination as it can come.
+    Vec3 PathEnd() const { return _agent.PathEnd(); }
     bool HasReachedDestination() const { return _agent.ReachedDestination(); }
 
     /// The speed before any ice.
@@ -49,14 +49,14 @@ public:
 protected:
     /// Gives the agent the route, or as much of it as this kind follows.
     virtual void FollowPath(std::span<const Vec3> points) = 0;
+    /// Whether its walking animation plays.
+    virtual bool LooksBusy() const = 0;
     virtual void OnIced() = 0;
 
     BaseEnemyController& Controller;
     PathAgent& _agent;
 
 private:
-    enum class Order { Stand, FollowRoute, Chase };
-
     void OnWake() override;
     void OnFrame(float deltaTime) override;
     void OnTargetReached();
@@ -64,7 +64,7 @@ private:
     void RemoveIceBuff();
     void PushSpeed();
 
-    Order order = Order::Stand;
+    bool isFollowingRoute = false;
     float baseSpeed = 0;
     int iceTileCount = 0;
     float iceTileFactor = 1;

@@ -46,6 +46,8 @@ public:
     bool IsAlive() const override { return !isDead; }
     float GetHealth() const override { return currentHealth; }
     float GetMaxHealth() const override { return Stats().MaxHealth; }
+    /// 0 once its shield is broken, and nothing for a kind that bears none.
+    virtual std::optional<float> pShieldHealth() const { return std::nullopt; }
     void TakeDamage(const Damage& damage) override;
     void Heal(float amount) override;
     void ApplyDebuff(const Damage& damage, DebuffData debuffData) override;
@@ -93,14 +95,14 @@ protected:
     void OnDisable() override { ResetHealthBar(); }
 
     virtual void Attack(IDamageable& victim);
-    virtual void ResetHealthBar();
-    void ShowHealthBar() const;
+        void ShowHealthBar() const;
     const EnemyCharacterStats& Stats() const;
 
 private:
     void HandleTargetDeath();
     void AnnounceEngagement(bool isEngaged) const;
     void UpdateHealth();
+    void ResetHealthBar();
     void Strike(IDamageable& victim);
 
     Settings settings;

@@ -28,7 +28,7 @@ public:
     LayerMask towerLayer;
 
     /// The king's health; null without a king.
-    IDamageable* King() const;
+    IDamageable* King();
 
     /// Unless it is listed already.
     void RegisterEnemy(BaseEnemyController& enemy);
@@ -59,6 +59,7 @@ private:
 
     static inline Handle<EnemyManager> instance;
 
+    Handle<IDamageable> kingHealth;
     std::vector<Handle<BaseEnemyController>> enemies;
     std::vector<Handle<TowerBase>> placedTowers;
     std::vector<TowerBase*> towersFound;

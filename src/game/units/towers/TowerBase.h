@@ -121,6 +121,9 @@ public:
     void CheckForLevelUpgrade();
 
 protected:
+    /// How quickly a turret comes round.
+    static constexpr float kRotateSpeed = 14;
+
     // An override calls these too.
     void OnWake() override;
     void OnEnable() override;
@@ -139,6 +142,7 @@ protected:
     /// Also for an enemy that was not in range.
     virtual void RemoveEnemy(BaseEnemyController& enemy);
     virtual void TowerEnemiesUpdated() {}
+    virtual void OnPauseToggled(EventPayload arg) { isPaused = arg.As<bool>(); }
 
     /// The stored record, with a critical roll of its own.
     Damage GetDamage() const;
@@ -147,13 +151,11 @@ protected:
     BaseEnemyController* GetClosestEnemywithoutDebuff() const { return FindClosestEnemy(true); }
     /// A copy of the enemies in range to walk while dealing damage. It holds until the next call.
     std::span<const Handle<BaseEnemyController>> SnapshotEnemies();
-    /// What a sphere dropped on `centre` touches. It holds until the next call.
-    std::span<const CastHit> CastDownOn(Vec3 centre, float radius, LayerMask layers);
 
     /// The model on show.
     LevelModel& Model() const { return *levelModel; }
-    /// One frame of turning the turret toward the enemy.
-    void TurnToward(const BaseEnemyController& enemy, float deltaTime) const;
+    /// Its turret follows the enemy; null lets it rest.
+    void AimAt(const BaseEnemyController* enemy) const;
     void PlayFiringFeedback() const;
 
     Settings settings;
@@ -161,8 +163,11 @@ protected:
     TowerStat towerStat;
     /// Never critical.
     Damage towerDamage;
+    std::vector<CastHit> castHits;
 
 private:
+    int LastLevel() const { return int(settings.ModelMap.size()) - 1; }
+    void LoadLevel();
     void CollectEnemiesInRange();
     void DropStrayEnemies();
     BaseEnemyController* FindClosestEnemy(bool skipIced) const;
@@ -174,7 +179,6 @@ private:
     void OnBodyLeft() { isColliding = false; }
     void OnEnemyDied(EventPayload arg);
     void OnTypeUpgraded(EventPayload arg);
-    void OnPauseToggled(EventPayload arg) { isPaused = arg.As<bool>(); }
     void OnEnemyEngaged(EventPayload arg);
     void OnTowerPlaced(EventPayload arg);
     void OnBoostSelected(EventPayload arg);
@@ -190,7 +194,6 @@ private:
     bool hasFallen = false;
 
     std::vector<Handle<BaseEnemyController>> towerEnemies, snapshot;
-    std::vector<CastHit> castHits;
     std::vector<Handle<BaseEnemyController>> enemiesEngaged;
     int engagementWeight = 0;
     float MaxEngagementWeight = 2;

@@ -59,9 +59,11 @@ private:
     static constexpr float kUninitialised = -1;
 
     float StartingHealth(float newMaxHealth) const;
-    void Hurt(float amount, std::string_view epitaph);
-    void Die(std::string_view epitaph);
+    /// True when this took the last of its health.
+    bool Hurt(float amount);
+    void Die();
     void UpdateHealthText();
+    void WriteHealthText() const;
     void ShowBar(bool shown) const;
 
     static inline Handle<TowerHealthHandler> kingTowerInstance;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace Orvane::Valdrost {
+
+// The fighters keep each other in lists of handles, which every death searches. These compare lives, which needs no
+// look at the objects themselves.
+
+template <class T>
+bool Holds(const std::vector<Handle<T>>& list, const Tracked& item) {
+    return std::ranges::find(list, item.Life(), &Handle<T>::Life) != list.end();
+}
+
+/// Keeps the order of the rest. False when the item was not there.
+template <class T>
+bool EraseFirst(std::vector<Handle<T>>& list, const Tracked& item) {
+    const auto found = std::ranges::find(list, item.Life(), &Handle<T>::Life);
+    if (found == list.end()) return false;
+    list.erase(found);
+    return true;
+}
+
+/// The first of the nearest among those that `accept` takes, or null.
+template <class T, class Accept = bool (*)(const T&)>
+T* FindNearest(const std::vector<Handle<T>>& list, Vec3 position, Accept accept = [](const T&) { return true; }) {
+    T* nearest = nullptr;
+    float least = std::numeric_limits<float>::infinity();
+    for (const Handle<T>& item : list) {
+        if (!item || !accept(*item)) continue;
+        if (const float squared = SquaredDistance(item->Position(), position); squared < least) {
+            least = squared;
+            nearest = item.Get();
+        }
+    }
+    return nearest;
+}
+
+}  // namespace Orvane::Valdrost

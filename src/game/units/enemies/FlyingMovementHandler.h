@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/units/enemies/BaseMovementHandler.h"
+
+namespace Orvane::Valdrost::Enemy {
+
+/// The mover of an enemy that flies. It skips all of a route but its end, and so crosses the field almost straight.
+class FlyingMovementHandler final : public BaseMovementHandler {
+public:
+    using BaseMovementHandler::BaseMovementHandler;
+
+private:
+    void FollowPath(std::span<const Vec3> points) override;
+    bool LooksBusy() const override;
+    void OnIced() override;
+};
+
+}  // namespace Orvane::Valdrost::Enemy

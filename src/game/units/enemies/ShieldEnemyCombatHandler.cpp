@@ -1,0 +1,38 @@
+#include "game/units/enemies/ShieldEnemyCombatHandler.h"
+
+#include "platform/animation/FeedbackPlayer.h"
+#include "platform/visual/WorldBar.h"
+
+namespace Orvane::Valdrost::Enemy {
+
+void ShieldEnemyCombatHandler::Init(BaseEnemyController& inController) {
+    EnemyCombatHandler::Init(inController);
+    isShielded = Stats().IsShielded;
+    shieldHealth = isShielded ? Stats().ShieldHealth : 0;
+    shieldBar.ResetProgress(1);
+    shieldBar.Object().SetActive(isShielded);
+}
+
+void ShieldEnemyCombatHandler::TakeDamage(const Damage& damage) {
+    if (!IsAlive()) return;
+    if (damage.Value > 0) ShowHealthBar();
+    EnemyCombatHandler::TakeDamage({.Attacker = damage.Attacker,
+                                    .Target = damage.Target,
+                                    .Value = isShielded ? TakeShieldDamage(damage.ArmorDamage) : damage.Value,
+                                    .ArmorDamage = damage.ArmorDamage,
+                                    .Type = damage.Type});
+}
+
+float ShieldEnemyCombatHandler::TakeShieldDamage(float armorDamage) {
+    PlayIfSet(blockFeedback);
+    if (shieldHealth > armorDamage) {
+        shieldHealth -= armorDamage;
+        shieldBar.SetProgress(shieldHealth / Stats().ShieldHealth);
+        return 0;
+    }
+    isShielded = false;
+    shieldBar.Object().SetActive(false);
+    return armorDamage - std::exchange(shieldHealth, 0.0f);
+}
+
+}  // namespace Orvane::Valdrost::Enemy

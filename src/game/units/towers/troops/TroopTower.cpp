@@ -1,0 +1,71 @@
+#include "game/units/towers/troops/TroopTower.h"
+
+#include "game/units/towers/TowerUpgradeTracker.h"
+
+namespace Orvane::Valdrost {
+
+void TroopTower::InitTower() {
+    GenerateTroops();
+    TowerBase::InitTower();
+}
+
+void TroopTower::GenerateTroops() {
+    if (const auto* tracker = TowerUpgradeTracker::Instance()) {
+        SetCurrentLevel(std::max(CurrentLevel(), tracker->GetTowerIndex(*this)));
+    }
+    const auto wanted = std::min(std::size_t(garrison.minTroops + CurrentLevel()), garrison.troopPositions.size());
+    for (std::size_t index = 0; index < wanted; ++index) AddNewTroop(index);
+}
+
+void TroopTower::AddNewTroop(std::size_t index) {
+    if (index == towerTroops.size()) {
+        SceneObject& spot = *garrison.troopPositions[index];
+        towerTroops.push_back(&spot.Instantiate(garrison.baseTroopTemplate).Get<BaseTroopBehaviour>());
+        towerTroops.back()->InitTroop(spot);
+    } else if (!towerTroops[index]->IsAlive()) {
+        towerTroops[index]->Ressurect();
+    }
+    towerTroops[index]->Combat().OnDeath.AddOnce(Bind(*this, &TroopTower::HandleTroopDeath));
+}
+
+void TroopTower::UpdateBoostStats() {
+    TowerBase::UpdateBoostStats();
+    for (const BaseTroopBehaviour* troop : towerTroops) troop->Combat().UpdateStats(Stats());
+}
+
+void TroopTower::TowerEnemiesUpdated() {
+    nextInQueue = 0;
+    UpdateTroopTargets();
+}
+
+void TroopTower::UpdateTroopTargets() {
+    const auto enemies = EnemiesInRange();
+    for (BaseTroopBehaviour* troop : towerTroops) {
+        if (!troop->IsAlive()) continue;
+        if (nextInQueue < enemies.size()) {
+            troop->UpdateEnemy(*enemies[nextInQueue++]);
+        } else {
+            troop->RemoveEnemy();
+        }
+    }
+}
+
+void TroopTower::HandleTroopDeath() {
+    if (std::ranges::any_of(towerTroops, &BaseTroopBehaviour::IsAlive)) {
+        UpdateTroopTargets();
+    } else {
+        Fall();
+    }
+}
+
+void TroopTower::Heal(float healAmount) {
+    PlayIfSet(garrison.HealFeedback);
+    for (const BaseTroopBehaviour* troop : towerTroops) troop->Heal(healAmount);
+}
+
+void TroopTower::OnPauseToggled(EventPayload arg) {
+    TowerBase::OnPauseToggled(arg);
+    for (BaseTroopBehaviour* troop : towerTroops) troop->ToggleAISystems(!arg.As<bool>());
+}
+
+}  // namespace Orvane::Valdrost
