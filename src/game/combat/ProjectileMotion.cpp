@@ -41,7 +41,8 @@ float ProjectileMotion::ScaleFactor() const {
 
 Vec3 ProjectileMotion::AdvanceAlongArc(float deltaTime) {
     arcDelta = std::min(arcDelta + speed * settings.arcSpeedOffset * deltaTime, 1.0f);
-    return Utilities::GetPointOnBezierCurve(initialPosition, Midpoint() + kUp * settings.yMax, targetPosition, arcDelta);
+    return Utilities::GetPointOnBezierCurve(initialPosition, Midpoint() + kUp * settings.yMax, targetPosition,
+                                            arcDelta);
 }
 
 }  // namespace Orvane::Valdrost

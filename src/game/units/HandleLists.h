@@ -28,7 +28,8 @@ bool EraseFirst(std::vector<Handle<T>>& list, const Tracked& item) {
 
 /// The first of the nearest among those that `accept` takes, or null.
 template <class T, class Accept = bool (*)(const T&)>
-T* FindNearest(const std::vector<Handle<T>>& list, Vec3 position, Accept accept = [](const T&) { return true; }) {
+T* FindNearest(
+    const std::vector<Handle<T>>& list, Vec3 position, Accept accept = [](const T&) { return true; }) {
     T* nearest = nullptr;
     float least = std::numeric_limits<float>::infinity();
     for (const Handle<T>& item : list) {

@@ -95,7 +95,7 @@ protected:
     void OnDisable() override { ResetHealthBar(); }
 
     virtual void Attack(IDamageable& victim);
-        void ShowHealthBar() const;
+    void ShowHealthBar() const;
     const EnemyCharacterStats& Stats() const;
 
 private:

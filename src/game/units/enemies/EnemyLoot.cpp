@@ -39,7 +39,8 @@ void DropLoot(const EnemyCharacterStats& stats, Vec3 position) {
     }
 
     if (stats.CanDropXP) {
-        effects->SpawnWispFX(position, [xp = GetDropCount(stats, LootType::XP)] { Credit(CurrencyType::CURRENCY_XP, xp); });
+        effects->SpawnWispFX(position,
+                             [xp = GetDropCount(stats, LootType::XP)] { Credit(CurrencyType::CURRENCY_XP, xp); });
     }
 }
 

@@ -10,7 +10,9 @@ namespace Orvane::Valdrost::Enemy {
 class RangedEnemyCombatHandler final : public EnemyCombatHandler {
 public:
     RangedEnemyCombatHandler(const Settings& inSettings, std::string inProjectileTag, SceneObject& inSpawnPoint)
-        : EnemyCombatHandler(inSettings), ProjectileTag(std::move(inProjectileTag)), projectileSpawnPoint(inSpawnPoint) {}
+        : EnemyCombatHandler(inSettings),
+          ProjectileTag(std::move(inProjectileTag)),
+          projectileSpawnPoint(inSpawnPoint) {}
 
 private:
     void Attack(IDamageable& victim) override;

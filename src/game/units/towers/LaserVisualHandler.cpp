@@ -8,7 +8,8 @@ namespace Orvane::Valdrost {
 
 void LaserVisualHandler::OnWake() {
     isPaused = GameplayPause::IsPaused();
-    EventController::StartListening(EventID::EVENT_GAMEPLAY_PAUSE_TOGGLE, Bind(*this, &LaserVisualHandler::OnPauseToggled));
+    EventController::StartListening(EventID::EVENT_GAMEPLAY_PAUSE_TOGGLE,
+                                    Bind(*this, &LaserVisualHandler::OnPauseToggled));
     dotAoETower.OnAttackStatusChanged.Add(Bind(*this, &LaserVisualHandler::OnAttackStatusChanged));
 }
 

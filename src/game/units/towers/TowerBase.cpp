@@ -31,12 +31,14 @@ void TowerBase::OnEnable() {
     subscriptions.Listen(EVENT_ENEMY_ENAGED_TOWER, Bind(*this, &TowerBase::OnEnemyEngaged));
     subscriptions.Listen(EVENT_TOWER_PLACED, Bind(*this, &TowerBase::OnTowerPlaced));
     subscriptions.Listen(EVENT_LEVEL_BOOST_SELECTED, Bind(*this, &TowerBase::OnBoostSelected));
-    if (auto* boosts = BoostTracker::Instance()) boosts->RegisterBoostDataUpdated(Bind(*this, &TowerBase::OnBoostsChanged));
+    if (auto* boosts = BoostTracker::Instance())
+        boosts->RegisterBoostDataUpdated(Bind(*this, &TowerBase::OnBoostsChanged));
 }
 
 void TowerBase::OnDisable() {
     subscriptions.Clear();
-    if (auto* boosts = BoostTracker::Instance()) boosts->UnRegisterBoostDataUpdated(Bind(*this, &TowerBase::OnBoostsChanged));
+    if (auto* boosts = BoostTracker::Instance())
+        boosts->UnRegisterBoostDataUpdated(Bind(*this, &TowerBase::OnBoostsChanged));
 }
 
 void TowerBase::OnDestroy() { EventController::TriggerEvent(EventID::EVENT_TOWER_DESTROYED, *this); }
@@ -93,7 +95,8 @@ void TowerBase::CreateTowerDamage() {
 }
 
 Damage TowerBase::GetDamage() const {
-    return RollCritical(towerDamage, dynamicTowerStat.critDamageProbability, dynamicTowerStat.critDamageModifierPercent);
+    return RollCritical(towerDamage, dynamicTowerStat.critDamageProbability,
+                        dynamicTowerStat.critDamageModifierPercent);
 }
 
 void TowerBase::SetCurrentLevel(int levelIndex) { towerLevelIndex = std::clamp(levelIndex, 0, LastLevel()); }

@@ -47,7 +47,8 @@ bool TowerHealthHandler::Hurt(float amount) {
     OnHealthChanged.Raise(*this, currentHealth);
     ShowBar(true);
     UpdateHealthText();
-    if (IsAlive() && !settings.IsKingTower) EventController::TriggerEvent(EventID::EVENT_TOWER_HEALTH_UI_UPDATE, Tower());
+    if (IsAlive() && !settings.IsKingTower)
+        EventController::TriggerEvent(EventID::EVENT_TOWER_HEALTH_UI_UPDATE, Tower());
     return !IsAlive();
 }
 

@@ -21,7 +21,8 @@ public:
 
 private:
     void OnFrame(float /*deltaTime*/) override {
-        if (navMeshAgent.maxSpeed > 0 && navMeshAgent.IsEnabled() && target) navMeshAgent.SetDestination(target->Position());
+        if (navMeshAgent.maxSpeed > 0 && navMeshAgent.IsEnabled() && target)
+            navMeshAgent.SetDestination(target->Position());
     }
 
     float speed;
