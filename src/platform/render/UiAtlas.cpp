@@ -1,0 +1,46 @@
+#include "platform/render/UiAtlas.h"
+
+#include <GLES3/gl3.h>
+
+UiAtlas::UiAtlas() {
+    glGenTextures(1, &texture);
+    Bind();
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSize, kSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+UiAtlas::~UiAtlas() { glDeleteTextures(1, &texture); }
+
+void UiAtlas::Bind() const {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+std::optional<UiAtlas::Region> UiAtlas::Add(const Bitmap& bitmap) {
+    // A clear border keeps the neighbours from bleeding in.
+    const Vec2i size = bitmap.size + 2;
+    const std::optional<Vec2i> corner = Reserve(size);
+    if (!corner) return std::nullopt;
+
+    std::vector<std::uint8_t> bordered(std::size_t(size.x * size.y) * 4);
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        std::copy_n(&bitmap.pixels[y * bitmap.size.x * 4], bitmap.size.x * 4, &bordered[((y + 1) * size.x + 1) * 4]);
+    }
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bordered.data());
+    return Region{Vec2{*corner + 1} / float(kSize), Vec2{*corner + 1 + bitmap.size} / float(kSize)};
+}
+
+std::optional<Vec2i> UiAtlas::Reserve(Vec2i size) {
+    for (Shelf& shelf : shelves) {
+        const bool suits = size.y <= shelf.height && 2 * size.y > shelf.height;
+        if (suits && shelf.used + size.x <= kSize)
+            return Vec2i{std::exchange(shelf.used, shelf.used + size.x), shelf.top};
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (top + size.y > kSize || size.x > kSize) return std::nullopt;
+    shelves.push_back({top, size.y, size.x});
+    return Vec2i{0, top};
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/Bitmap.h"
+
+#include <optional>
+
+/// The one texture that holds every letter and picture of the interface, packed on shelves.
+class UiAtlas {
+public:
+    static constexpr int kSize = 2048;
+
+    /// Texture coordinates of a bitmap's top left and bottom right corners.
+    struct Region {
+        Vec2 from{0}, to{0};
+    };
+
+    UiAtlas();
+    ~UiAtlas();
+    UiAtlas(const UiAtlas&) = delete;
+    UiAtlas& operator=(const UiAtlas&) = delete;
+
+    /// Takes premultiplied pixels. Nothing when there is no room left.
+    std::optional<Region> Add(const Bitmap& bitmap);
+    /// Every region handed out so far becomes void.
+    void Clear() { shelves.clear(); }
+    void Bind() const;
+
+private:
+    struct Shelf {
+        int top, height, used;
+    };
+
+    std::optional<Vec2i> Reserve(Vec2i size);
+
+    unsigned texture = 0;
+    std::vector<Shelf> shelves;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/ui/Placement.h"
+
+#include <array>
+#include <vector>
+
+/// The quads of one frame of the interface, sent in one draw call for each change of clipping.
+class UiBatch {
+public:
+    struct Vertex {
+        /// In pixels.
+        Vec2 position;
+        /// Premultiplied.
+        Vec4 colour;
+        /// The place in the atlas, then a gain and a bias for what is read there. A gain of 0 is a rounded box.
+        Vec4 texel;
+        /// For a rounded box, in widths of its soft edge: the place from its centre, then its corners' centre.
+        Vec4 shape;
+        /// The box's corner radius in the same measure, then how grey the quad is.
+        Vec2 radiusAndGrey;
+    };
+    /// Bottom left, bottom right, top left, top right.
+    using Quad = std::array<Vertex, 4>;
+
+    UiBatch();
+    ~UiBatch();
+    UiBatch(const UiBatch&) = delete;
+    UiBatch& operator=(const UiBatch&) = delete;
+
+    void Add(const Quad& quad, const ui::Box& clip);
+    /// Draws into the present viewport with the bound texture, and empties the batch.
+    void Flush(Vec2 screenSize);
+
+private:
+    struct Run {
+        ui::Box clip;
+        int quadCount;
+    };
+
+    void GrowIndices();
+
+    unsigned program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    std::size_t indexedQuads = 0;
+    std::vector<Quad> quads;
+    std::vector<Run> runs;
+};

@@ -1,0 +1,142 @@
+#include "platform/render/UiRenderer.h"
+
+#include "platform/core/Device.h"
+#include "platform/core/Services.h"
+#include "platform/host/DataFiles.h"
+#include "platform/render/UiIcons.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+
+constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+constexpr float kLargestPicture = 1280;
+/// Smaller pictures are made half as large again, which keeps them crisp between pixels and when they swell.
+constexpr float kSmallPicture = 128;
+/// Sizes are rounded up to this, so that nearly equal ones share a picture.
+constexpr float kPictureStep = 16;
+
+Vec2i PictureLimit(Vec2 size) {
+    Vec2 pixels = size * ui::Canvas::PixelsPerUnit();
+    const float longest = std::max(pixels.x, pixels.y);
+    pixels *= longest < kSmallPicture ? 1.5f : std::min(1.0f, kLargestPicture / longest);
+    return glm::ceil(pixels / kPictureStep) * kPictureStep;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(PictureSource inPictureSource)
+    : pictureSource(std::move(inPictureSource)), font(DataFiles::FontFile()) {}
+
+void UiRenderer::Draw() {
+    Service<ui::Screen>().Paint(*this);
+    Flush();
+}
+
+void UiRenderer::Flush() {
+    atlas.Bind();
+    batch.Flush(Vec2{Service<Device>().screenSize});
+}
+
+void UiRenderer::SetPose(const ui::Pose& value) {
+    pose = value;
+    scale = std::max({pose.Scale().x, pose.Scale().y, 0.001f});
+}
+
+std::optional<UiBatch::Quad> UiRenderer::MakeQuad(const ui::Box& box, ui::Gradient colour) const {
+    if (box.size.x <= 0 || box.size.y <= 0 || (colour.top.a <= 0 && colour.bottom.a <= 0)) return std::nullopt;
+    UiBatch::Quad quad{};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Color shade = kCorners[i].y > 0 ? colour.top : colour.bottom;
+        quad[i].position = pose.ToScreen(box.Min() + box.size * kCorners[i]);
+        quad[i].colour = Vec4{shade.r, shade.g, shade.b, 1} * shade.a * pose.opacity;
+        quad[i].radiusAndGrey.y = pose.grey;
+    }
+    return quad;
+}
+
+void UiRenderer::DrawShape(const ui::Box& box, float radius, ui::Gradient colour, float blur) {
+    if (box.size.x <= 0 || box.size.y <= 0) return;
+    // A sharp edge is smoothed across the box's own; a blurred one fades out inside it.
+    const float edge = std::max(blur / 2, 1 / scale);
+    const ui::Box solid = blur > 0 ? box.Inset(edge / 2) : box;
+    const ui::Box covered = solid.Inset(-edge / 2);
+    std::optional<UiBatch::Quad> quad = MakeQuad(covered, colour);
+    if (!quad) return;
+
+    radius = std::max(std::min({radius, solid.size.x / 2, solid.size.y / 2}), edge / 2);
+    for (std::size_t i = 0; i < quad->size(); ++i) {
+        (*quad)[i].shape = Vec4{(kCorners[i] - 0.5f) * covered.size, solid.size / 2.0f - radius} / edge;
+        (*quad)[i].radiusAndGrey.x = radius / edge;
+    }
+    batch.Add(*quad, pose.clip);
+}
+
+void UiRenderer::DrawPicture(const Sprite& sprite, const ui::Box& box, Color tint) {
+    if (!sprite || box.size.x <= 0 || box.size.y <= 0) return;
+    // Making a picture is dear, so one that is scrolled out of sight waits.
+    const Vec2 seen = pose.clip.Overlap(pose.OnScreen()).size;
+    if (seen.x <= 0 || seen.y <= 0) return;
+
+    const Entry entry = PictureEntry(sprite, box.size);
+    if (entry.box.size.x <= 0) return;
+    const Vec2 fit = box.size / entry.box.size;
+    DrawRegion({box.centre, entry.box.size * std::min(fit.x, fit.y)}, entry.region, tint, 1, 0);
+}
+
+void UiRenderer::DrawLetter(char32_t letter, Vec2 pen, float size, ui::Gradient colour, float spread) {
+    if (size <= 0) return;
+    const Entry entry = LetterEntry(letter);
+    const ui::Box box{pen + entry.box.centre * size, entry.box.size * size};
+
+    // The gradient runs over the height of a capital, whatever the letter.
+    const auto shadeAt = [&](float y) {
+        return Mix(colour.bottom, colour.top, (y - pen.y) / (size * font.CapHeight()));
+    };
+
+    const float texelsPerUnit = UiFont::kFieldSize / size;
+    const float fatter = std::min(spread * texelsPerUnit, UiFont::kReach - 2.0f);
+    // The edge is a pixel wide, unless that would be more than the field reaches.
+    const float sharpness = std::max(scale / texelsPerUnit, 0.5f / (UiFont::kReach - fatter));
+    DrawRegion(box, entry.region, {shadeAt(box.Max().y), shadeAt(box.Min().y)}, 2 * UiFont::kReach * sharpness,
+               (fatter - UiFont::kReach) * sharpness + 0.5f);
+}
+
+void UiRenderer::DrawRegion(const ui::Box& box, UiAtlas::Region region, ui::Gradient colour, float gain, float bias) {
+    std::optional<UiBatch::Quad> quad = MakeQuad(box, colour);
+    if (!quad) return;
+    for (std::size_t i = 0; i < quad->size(); ++i) {
+        (*quad)[i].texel = {glm::mix(region.from, region.to, Vec2{kCorners[i].x, 1 - kCorners[i].y}), gain, bias};
+    }
+    batch.Add(*quad, pose.clip);
+}
+
+UiRenderer::Entry UiRenderer::LetterEntry(char32_t letter) {
+    if (const auto known = letters.find(letter); known != letters.end()) return known->second;
+    const UiFont::Field field = font.MakeField(letter);
+    const Entry entry{Store(field.bitmap), field.box};
+    return letters[letter] = entry;
+}
+
+UiRenderer::Entry UiRenderer::PictureEntry(const Sprite& sprite, Vec2 size) {
+    const Vec2i limit = PictureLimit(size);
+    for (const Picture& picture : pictures[sprite.name]) {
+        if (picture.limit == limit) return picture.entry;
+    }
+    const bool isIcon = sprite.name.find(':') == std::string::npos;
+    const Bitmap bitmap = isIcon
+                              ? RasteriseIcon(DataFiles::ContentDirectory() + "/icons/" + sprite.name + ".svg", limit)
+                              : pictureSource(sprite, limit);
+    const Entry entry{Store(bitmap), {.size = Vec2{bitmap.size}}};
+    pictures[sprite.name].push_back({limit, entry});
+    return entry;
+}
+
+UiAtlas::Region UiRenderer::Store(const Bitmap& bitmap) {
+    if (bitmap.pixels.empty()) return {};
+    if (const std::optional<UiAtlas::Region> region = atlas.Add(bitmap)) return *region;
+    Flush();
+    atlas.Clear();
+    letters.clear();
+    pictures.clear();
+    return atlas.Add(bitmap).value_or(UiAtlas::Region{});
+}
