@@ -18,6 +18,9 @@ Content::Content(const ContentFolder& folder) : assets(std::make_shared<Assets>(
     tutorial = read("tutorial.json", ReadTutorial);
 
     battlefield = read("battlefield.json", ReadBattlefield, *assets);
+
+    theme = read("theme.json", ReadThemeColours);
+    menu = read("menu.json", ReadMenu, *assets);
 }
 
 }  // namespace Orvane::Valdrost

@@ -6,10 +6,12 @@
 #include "game/catalog/FTUEData.h"
 #include "game/catalog/LevelBoostSO.h"
 #include "game/catalog/LevelDataSO.h"
+#include "game/catalog/MenuContent.h"
 #include "game/catalog/ProjectConfig.h"
 #include "game/catalog/RuneDataSO.h"
 #include "game/catalog/SoundTable.h"
 #include "game/catalog/TalentInfoSO.h"
+#include "game/catalog/ThemeColours.h"
 
 #include <memory>
 
@@ -36,6 +38,9 @@ struct Content {
     EnemyDatabase enemies;
     BattlefieldConfig battlefield;
     LevelDataSO levels;
+
+    ThemeColours theme;
+    MenuContent menu;
 };
 
 }  // namespace Orvane::Valdrost

@@ -2,7 +2,6 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Services.h"
-#include "platform/host/DataFiles.h"
 #include "platform/render/UiIcons.h"
 #include "platform/ui/Screen.h"
 
@@ -24,8 +23,8 @@ Vec2i PictureLimit(Vec2 size) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(PictureSource inPictureSource)
-    : pictureSource(std::move(inPictureSource)), font(DataFiles::FontFile()) {}
+UiRenderer::UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureSource inPictureSource)
+    : folder(std::move(inFolder)), pictureSource(std::move(inPictureSource)), font(fontFile) {}
 
 void UiRenderer::Draw() {
     Service<ui::Screen>().Paint(*this);
@@ -123,9 +122,8 @@ UiRenderer::Entry UiRenderer::PictureEntry(const Sprite& sprite, Vec2 size) {
         if (picture.limit == limit) return picture.entry;
     }
     const bool isIcon = sprite.name.find(':') == std::string::npos;
-    const Bitmap bitmap = isIcon
-                              ? RasteriseIcon(DataFiles::ContentDirectory() + "/icons/" + sprite.name + ".svg", limit)
-                              : pictureSource(sprite, limit);
+    const Bitmap bitmap =
+        isIcon ? RasteriseIcon(folder.FullPath("icons/" + sprite.name + ".svg"), limit) : pictureSource(sprite, limit);
     const Entry entry{Store(bitmap), {.size = Vec2{bitmap.size}}};
     pictures[sprite.name].push_back({limit, entry});
     return entry;

@@ -3,6 +3,7 @@
 #include "platform/render/UiAtlas.h"
 #include "platform/render/UiBatch.h"
 #include "platform/render/UiFont.h"
+#include "platform/storage/ContentFolder.h"
 
 #include <functional>
 #include <map>
@@ -15,7 +16,7 @@ public:
     /// It leaves the framebuffer and the viewport as it found them.
     using PictureSource = std::function<Bitmap(const Sprite&, Vec2i)>;
 
-    explicit UiRenderer(PictureSource inPictureSource);
+    UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureSource inPictureSource);
 
     /// Over what is in the present viewport, which is the game's screen.
     void Draw();
@@ -45,6 +46,7 @@ private:
     UiAtlas::Region Store(const Bitmap& bitmap);
     void Flush();
 
+    ContentFolder folder;
     PictureSource pictureSource;
     UiFont font;
     UiAtlas atlas;

@@ -34,8 +34,12 @@ void Layout::Rebuild(Vec2 size) const {
         contentSize = {std::max(contentSize.x, used.x), contentSize.y + used.y};
         rest = rest.subspan(line.size());
     }
-    const float top = size.y / 2 - (1 - settings.align.y) * (size.y - contentSize.y);
-    for (Slot& slot : slots) slot.box.centre.y += top;
+    const float stretch = settings.fillsHeight && contentSize.y > 0 ? size.y / contentSize.y : 1;
+    const float top = size.y / 2 - (1 - settings.align.y) * (size.y - contentSize.y * stretch);
+    for (auto& [child, box] : slots) {
+        box.centre.y = top + box.centre.y * stretch;
+        box.size.y *= stretch;
+    }
 }
 
 Vec2 Layout::SetLine(std::span<Slot> line, float width, float top) const {

@@ -15,6 +15,8 @@ struct LayoutSettings {
     Vec2 align = kCentre;
     /// Shares out the spare width of each line, or takes away what is too much.
     bool fillsWidth = false;
+    /// Stretches or squeezes the lines to the height of the element.
+    bool fillsHeight = false;
 };
 
 constexpr LayoutSettings Row(float spacing, Vec2 align = kCentre) { return {.spacing = {spacing, 0}, .align = align}; }

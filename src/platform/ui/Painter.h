@@ -12,6 +12,11 @@ struct Gradient {
 
     constexpr Gradient(Color both = kWhite) : top(both), bottom(both) {}
     constexpr Gradient(Color inTop, Color inBottom) : top(inTop), bottom(inBottom) {}
+
+    /// Above 0 the top colour reaches farther down, below 0 the bottom one farther up; at 1 and -1 all the way.
+    constexpr Gradient Offset(float offset) const {
+        return {Mix(top, bottom, std::max(-offset, 0.0f)), Mix(bottom, top, std::max(offset, 0.0f))};
+    }
     bool operator==(const Gradient&) const = default;
 };
 

@@ -1,0 +1,36 @@
+#include "game/screens/menu/TalentCell.h"
+
+#include "game/kit/AudioHandler.h"
+#include "game/progression/FTUEController.h"
+#include "game/save/GameDataManager.h"
+
+namespace Orvane::Valdrost {
+
+void TalentCell::OnStart() {
+    SetupCell();
+    EventController::StartListening(EventID::EVENT_TALENT_PURCHASED_UI_UPDATE, Bind(*this, &TalentCell::UpdateUI));
+}
+
+void TalentCell::SetupCell() {
+    const std::vector<int>& purchased = PlayerRecord().PurchasedTalents;
+    const bool bought = settings.data.IsBought(purchased);
+    isLocked = settings.data.IsLocked(purchased);
+
+    settings.displayImage.sprite = settings.data.DisplaySprite;
+    settings.displayImage.SetGrey(bought ? 0 : 1);
+    settings.bgGradient.style.fill = bought ? settings.purchasedColors.Offset(0.5f) : settings.lockedColors.Offset(-0.5f);
+    settings.haloImage.SetVisible(!bought && !isLocked);
+    settings.lockMark.SetVisible(!bought && isLocked);
+    settings.priceTag.SetVisible(!bought);
+    settings.boughtMark.SetVisible(bought);
+    for (const Link& link : settings.links) link.litLine.SetVisible(std::ranges::count(purchased, link.prerequisite) > 0);
+}
+
+void TalentCell::OnClick() {
+    if (isLocked) return;
+    AudioHandler::PlayGenericUIButtonClickAudio();
+    FTUEController::Instance()->ProgressFTUEPhase(FTUEData::kTalentsStage);
+    OnClickCallback.Raise(settings.data);
+}
+
+}  // namespace Orvane::Valdrost

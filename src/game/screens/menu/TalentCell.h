@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/catalog/TalentInfoSO.h"
+#include "platform/core/Signal.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
+
+namespace Orvane::Valdrost {
+
+/// One talent in the tree. It shows whether the talent is bought, open or locked, and reports a tap unless locked.
+class TalentCell final : public Component {
+public:
+    /// The line that comes from a prerequisite. It lights up when that is bought.
+    struct Link {
+        int prerequisite;
+        ui::Rect& litLine;
+    };
+
+    struct Settings {
+        const TalentInfoSO& data;
+        ui::Gradient purchasedColors, lockedColors;
+        ui::Panel& bgGradient;
+        ui::Image& displayImage;
+        /// Each of these shows in one state: open, locked, not bought, bought.
+        ui::Rect& haloImage;
+        ui::Rect& lockMark;
+        ui::Rect& priceTag;
+        ui::Rect& boughtMark;
+        std::vector<Link> links;
+    };
+
+    explicit TalentCell(Settings inSettings) : settings(std::move(inSettings)) {}
+
+    Signal<const TalentInfoSO&> OnClickCallback;
+
+    void SetupCell();
+    void OnClick();
+    /// Neither locked nor bought.
+    bool IsOnOffer() const { return settings.haloImage.Object().IsActiveSelf(); }
+
+private:
+    void OnStart() override;
+    void UpdateUI() { SetupCell(); }
+
+    Settings settings;
+    bool isLocked = true;
+};
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/catalog/TalentInfoSO.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+
+namespace Orvane::Valdrost {
+
+/// Writes what a talent costs, or `freeText`.
+void ShowTalentPrice(ui::Label& label, const TalentInfoSO& talent, std::string_view freeText, bool affordable = true);
+
+/// Presents one talent and sells it. The talent and its price reach the disk in one write.
+class TalentPurchasePopup final : public Component {
+public:
+    struct Settings {
+        ui::Window& popup;
+        ui::Label& title;
+        ui::Label& description;
+        ui::Image& displayImage;
+        ui::Rect& buyButton;
+        ui::Label& cost;
+        /// Takes the button's place for a talent that is bought.
+        ui::Rect& boughtMark;
+        std::string freeText;
+    };
+
+    explicit TalentPurchasePopup(Settings inSettings) : settings(std::move(inSettings)) {}
+
+    /// `obj` must outlive the popup.
+    void OpenPopupWithData(const TalentInfoSO& obj, bool inCanBuy, bool bought);
+    void OnBuyTalent();
+    /// Records and saves a talent, together with whatever has been spent.
+    static void AddTalent(const TalentInfoSO& obj);
+    void ClosePopUp();
+
+private:
+    Settings settings;
+    const TalentInfoSO* currentTalent = nullptr;
+    bool canBuy = false;
+};
+
+}  // namespace Orvane::Valdrost

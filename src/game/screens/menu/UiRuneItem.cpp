@@ -1,0 +1,30 @@
+#include "game/screens/menu/UiRuneItem.h"
+
+#include "game/progression/FTUEController.h"
+#include "game/screens/theme/PriceLabel.h"
+
+namespace Orvane::Valdrost {
+
+void UiRuneItem::Init(const PlayerRune& rune, bool forceActive) {
+    playerRune = rune;
+    const RuneData& data = rune.rune.value();
+    const bool inUse = rune.towerType != TowerType::None;
+    const bool active = forceActive || (rune.isOwned && !inUse);
+    settings.containerActive.SetVisible(active);
+    settings.containerInUse.SetVisible(!active && inUse);
+    settings.containerLocked.SetVisible(!active && !rune.isOwned);
+
+    const RuneUiMapSO::RuneUiMapData icons = settings.runeUiMapSO.GetRuneUiMapData(data.runeType, data.rarity);
+    settings.runeIcon.sprite = active ? icons.runeIcon : icons.greyRuneIcon;
+    settings.ribbonImage.style = active ? settings.ribbonMap.at(data.rarity) : settings.greyBg;
+    settings.rarityText.SetText(data.runeName);
+    settings.inUseRarityText.SetText(data.runeName);
+    ShowPrice(settings.costText, CurrencyType::CURRENCY_GEM, data.runeCost);
+}
+
+void UiRuneItem::OnClickRune() {
+    onSelectRune.Raise(playerRune);
+    FTUEController::Instance()->ProgressFTUEPhase(FTUEData::kRunesStage);
+}
+
+}  // namespace Orvane::Valdrost

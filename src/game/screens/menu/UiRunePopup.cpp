@@ -1,0 +1,106 @@
+#include "game/screens/menu/UiRunePopup.h"
+
+#include "game/kit/AudioHandler.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/FTUEController.h"
+#include "game/progression/RuneTracker.h"
+#include "game/save/GameDataManager.h"
+#include "game/screens/theme/PriceLabel.h"
+
+#include <cctype>
+
+namespace Orvane::Valdrost {
+
+void UiRunePopup::OnWake() {
+    EventController::StartListening(EventID::EVENT_FTUE_PROGRESS, Bind(*this, &UiRunePopup::UpdateCloseButton));
+}
+
+void UiRunePopup::ShowRunePopup(const PlayerRune& rune, Action action, bool inCanEquip) {
+    currentPlayerRune = rune;
+    canEquip = inCanEquip;
+    onClickEquip = std::move(action);
+    AudioHandler::PlayGenericUIButtonClickAudio();
+    Init();
+}
+
+void UiRunePopup::HideRunePopup() {
+    AudioHandler::PlayGenericUIButtonClickAudio();
+    settings.window.TurnOff();
+    onClickEquip = {};
+}
+
+void UiRunePopup::Init() {
+    UpdateText();
+    settings.window.TurnOn();
+    settings.runeItem.Init(currentPlayerRune, true);
+    SetButtonText();
+    const auto colour = settings.runeData.pRuneRarityColorMap.find(Rune().rarity);
+    if (colour != settings.runeData.pRuneRarityColorMap.end()) {
+        settings.rarityBGImage.style.fill = {colour->second.Shaded(0.55f), colour->second};
+    }
+    Tween::Cancel(tooltipTween);
+    settings.toolTipBubble.Object().SetLocalScale(Vec3{0});
+    UpdateCloseButton();
+}
+
+void UiRunePopup::UpdateText() {
+    const RuneData& rune = Rune();
+    std::string rarity{NameOf(rune.rarity)};
+    for (char& letter : rarity) letter = static_cast<char>(std::toupper(letter));
+    settings.titleText.SetText(rune.displayName);
+    settings.descriptionText.SetText(rune.descriptionText);
+    settings.rarityText.SetText(rarity);
+    settings.statText.Format("{} +{}{}", settings.texts.statPrefixMap.at(rune.runeType), rune.GetStatValue(),
+                             rune.runeType == RuneType::Speed ? "%" : "");
+}
+
+void UiRunePopup::SetButtonText() {
+    settings.costText.SetVisible(!currentPlayerRune.isOwned);
+    ShowPrice(settings.costText, CurrencyType::CURRENCY_GEM, Rune().runeCost, CanAfford());
+    settings.equipButtonText.SetVisible(currentPlayerRune.isOwned);
+    const bool isWorn = currentPlayerRune.towerType != TowerType::None;
+    settings.equipButtonText.SetText(isWorn ? settings.texts.unEquip : settings.texts.equip);
+}
+
+void UiRunePopup::UpdateCloseButton() {
+    const bool isDeadEnd = currentPlayerRune.isOwned ? LacksSlot() : !CanAfford();
+    settings.closeButton.SetVisible(isDeadEnd || FTUEController::Instance()->IsFTUEStageComplete(FTUEData::kRunesStage));
+}
+
+bool UiRunePopup::CanAfford() const {
+    return CurrencyManager::Instance()->CheckHasCoinForSink(Rune().runeCost, CurrencyType::CURRENCY_GEM);
+}
+
+void UiRunePopup::OnClickEquip() {
+    if (!currentPlayerRune.isOwned) return CanAfford() ? Purchase() : ShowToolTip(settings.texts.notEnoughGems);
+
+    FTUEController::Instance()->ProgressFTUEPhase(FTUEData::kRunesStage);
+    if (LacksSlot()) ShowToolTip(settings.texts.cannotEquip);
+    // A copy, because the action hides the popup and so clears the member.
+    const Action action = onClickEquip;
+    action();
+}
+
+void UiRunePopup::Purchase() {
+    AudioHandler::PlayCoinCollectAudio();
+    RuneTracker::Instance()->PurchaseRune(currentPlayerRune);
+    currentPlayerRune.isOwned = true;
+    Init();
+
+    // The rune is on disk already, so its price cannot wait for the next change of scene.
+    CurrencyManager& currencies = *CurrencyManager::Instance();
+    currencies.UpdateCurrencyCount(CurrencyType::CURRENCY_GEM, -std::int64_t{Rune().runeCost});
+    currencies.SaveDataNow();
+    GameDataManager::GetInstance().SaveData();
+    FTUEController::Instance()->ProgressFTUEPhase(FTUEData::kRunesStage);
+}
+
+void UiRunePopup::ShowToolTip(std::string_view text) {
+    SceneObject& bubble = settings.toolTipBubble.Object();
+    Tween::Cancel(tooltipTween);
+    settings.toolTip.SetText(text);
+    bubble.SetLocalScale(Vec3{1});
+    tooltipTween = Tween::Scale(bubble, Vec3{0}, {settings.toolTipDuration, Ease::InQuart});
+}
+
+}  // namespace Orvane::Valdrost

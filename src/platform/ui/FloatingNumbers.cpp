@@ -1,0 +1,66 @@
+#include "platform/ui/FloatingNumbers.h"
+
+#include "platform/animation/FeedbackSteps.h"
+#include "platform/core/Services.h"
+#include "platform/ui/Canvas.h"
+#include "platform/visual/Camera.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kNumbersPerChannel = 20;
+constexpr float kSeconds = 0.7f;
+/// In canvas units.
+constexpr float kRise = 38, kWidestDrift = 16;
+/// Shares of a number's life.
+constexpr float kPopTime = 0.2f, kFadeTime = 0.3f;
+
+}  // namespace
+
+void FloatingNumbers::OnWake() {
+    for (const TextStyle& style : styles) {
+        Channel& channel = channels.emplace_back();
+        for (int i = 0; i < kNumbersPerChannel; ++i) {
+            auto& label = AddChild<Label>("Number", Centred({6 * style.size, style.size}), style);
+            label.SetVisible(false);
+            channel.numbers.push_back({&label});
+        }
+    }
+    Service<FloatingTexts>().requested.Add(Bind(*this, &FloatingNumbers::Show));
+    SetPhase(Phase::Particles, true);
+}
+
+void FloatingNumbers::Show(int channel, Vec3 worldPoint, float value) {
+    if (channel < 0 || channel >= std::ssize(channels)) return;
+    auto& [numbers, next] = channels[channel];
+    Number& number = numbers[std::exchange(next, (next + 1) % numbers.size())];
+    number = {number.label, worldPoint, random.Range(-kWidestDrift, kWidestDrift)};
+    // A graze still counts for something.
+    number.label->Format("{:.0f}", value > 0 ? std::max(value, 1.0f) : 0);
+    number.label->SetVisible(true);
+    number.label->SetOpacity(0);
+}
+
+void FloatingNumbers::OnAdvance(float deltaTime) {
+    for (Channel& channel : channels) {
+        for (Number& number : channel.numbers) {
+            if (!number.label->IsVisible()) continue;
+            number.progress += deltaTime / kSeconds;
+            number.label->SetVisible(number.progress < 1);
+            Animate(number);
+        }
+    }
+}
+
+void FloatingNumbers::Animate(const Number& number) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Vec2 flight = Vec2{number.drift, kRise} * Eased(Ease::OutCubic, Clamp01(number.progress));
+    Label& label = *number.label;
+    label.MoveToScreenPoint(Vec2{camera->WorldToScreenPoint(number.worldPoint)} + flight * Canvas::PixelsPerUnit());
+    label.Object().SetLocalScale(Vec3{Eased(Ease::OutBack, Clamp01(number.progress / kPopTime))});
+    label.SetOpacity(Clamp01((1 - number.progress) / kFadeTime));
+}
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Random.h"
+#include "platform/ui/Label.h"
+
+namespace ui {
+
+/// Shows the numbers that feedback sequences ask for (`FloatingTexts`): each pops up over its point in the world,
+/// rises and fades. It has a fixed stock of labels, and when all are in use the oldest gives way.
+class FloatingNumbers final : public Rect {
+public:
+    /// The look of each channel, by its number. Other channels are not shown.
+    FloatingNumbers(Placement where, std::vector<TextStyle> inChannels) : Rect(where), styles(std::move(inChannels)) {}
+
+private:
+    struct Number {
+        Label* label;
+        Vec3 worldPoint{0};
+        float drift = 0;
+        float progress = 0;
+    };
+    struct Channel {
+        std::vector<Number> numbers;
+        std::size_t next = 0;
+    };
+
+    void OnWake() override;
+    void OnAdvance(float deltaTime) override;
+    void Show(int channel, Vec3 worldPoint, float value);
+    static void Animate(const Number& number);
+
+    std::vector<TextStyle> styles;
+    std::vector<Channel> channels;
+    Random random;
+};
+
+}  // namespace ui
