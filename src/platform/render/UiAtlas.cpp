@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 UiAtlas::UiAtlas() {
     glGenTextures(1, &texture);
     Bind();
