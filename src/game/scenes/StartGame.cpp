@@ -2,6 +2,7 @@
 
 #include "game/kit/ESceneIndex.h"
 #include "game/scenes/StartUpScene.h"
+#include "game/scenes/menu/MenuScene.h"
 #include "platform/scene/Analytics.h"
 
 namespace Orvane::Valdrost {
@@ -14,7 +15,7 @@ void StartGame(const Content& content) {
     };
     addScene(ESceneIndex::EInitScene, "Start-up", BuildStartUpScene);
 
-    addScene(ESceneIndex::EMainMenu, "Main menu", [](SceneObject&, const Content&) {});
+    addScene(ESceneIndex::EMainMenu, "Main menu", BuildMenuScene);
 
     addScene(ESceneIndex::EGameScene, "Match", [](SceneObject&, const Content&) {});
 

@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 
 OffscreenView::OffscreenView(const ModelLibrary& models)
-    : renderer(ContentFolder{DataFiles::ContentDirectory()}, models) {}
+    : renderer(ContentFolder{DataFiles::ContentDirectory()}, DataFiles::FontFile(), models) {}
 
 FrameStats OffscreenView::Draw() {
     const FrameStats stats = renderer.Draw();

@@ -1,6 +1,7 @@
 #include "platform/host/WindowHost.h"
 
 #include "platform/core/Log.h"
+#include "platform/host/DataFiles.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
 
@@ -42,7 +43,7 @@ WindowHost::Library::~Library() { SDL_Quit(); }
 WindowHost::WindowHost(const WindowOptions& options, const ContentFolder& folder, const ModelLibrary& models)
     : window(options.application, options.size),
       host(FindDataDirectory(options), std::random_device{}()),
-      renderer(folder, models) {
+      renderer(folder, DataFiles::FontFile(), models) {
     Service<Device>().utcNow = [] {
         return std::int64_t{std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())};
     };

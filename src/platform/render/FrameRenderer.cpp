@@ -7,13 +7,15 @@
 
 #include <GLES3/gl3.h>
 
-FrameRenderer::FrameRenderer(const ContentFolder&, const ModelLibrary& models) : pictures(scene, models) {}
+FrameRenderer::FrameRenderer(const ContentFolder& folder, const std::string& fontFile, const ModelLibrary& models) : pictures(scene, models), interface(folder, fontFile, pictures) {}
 
 FrameStats FrameRenderer::Draw() {
     const Vec2i size = Service<Device>().screenSize;
     if (!target || target->Size() != size) target.emplace(size);
-    FrameStats stats = DrawWorld();
-    return stats;
+    const FrameStats world = DrawWorld();
+    target->BindPlain();
+    const FrameStats overlay = interface.Draw();
+    return {world.drawCalls + overlay.drawCalls, world.triangles + overlay.triangles};
 }
 
 void FrameRenderer::Finish() const { glFinish(); }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/render/PictureRenderer.h"
+#include "platform/render/UiRenderer.h"
 
 /// Draws the whole frame at the device's screen size: the world as the main camera sees it, then the interface.
 /// An OpenGL ES 3 context must be current for as long as it lives.
 class FrameRenderer {
 public:
-    FrameRenderer(const ContentFolder& folder, const ModelLibrary& models);
+    FrameRenderer(const ContentFolder& folder, const std::string& fontFile, const ModelLibrary& models);
 
     FrameStats Draw();
     /// Waits until the driver has done all that it was asked.
@@ -21,6 +21,7 @@ private:
 
     SceneRenderer scene;
     PictureRenderer pictures;
+    UiRenderer interface;
     std::optional<RenderTarget> target;
     DrawList list;
 };

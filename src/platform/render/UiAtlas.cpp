@@ -5,19 +5,13 @@
 #include <utility>
 
 UiAtlas::UiAtlas() {
-    glGenTextures(1, &texture);
-    Bind();
+    texture.Configure(GL_LINEAR);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSize, kSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
-
-UiAtlas::~UiAtlas() { glDeleteTextures(1, &texture); }
 
 void UiAtlas::Bind() const {
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
 }
 
 std::optional<UiAtlas::Region> UiAtlas::Add(const Bitmap& bitmap) {

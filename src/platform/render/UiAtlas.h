@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/Gl.h"
 
 #include <optional>
 
@@ -15,9 +16,6 @@ public:
     };
 
     UiAtlas();
-    ~UiAtlas();
-    UiAtlas(const UiAtlas&) = delete;
-    UiAtlas& operator=(const UiAtlas&) = delete;
 
     /// Takes premultiplied pixels. Nothing when there is no room left.
     std::optional<Region> Add(const Bitmap& bitmap);
@@ -32,6 +30,6 @@ private:
 
     std::optional<Vec2i> Reserve(Vec2i size);
 
-    unsigned texture = 0;
+    GlTexture texture;
     std::vector<Shelf> shelves;
 };

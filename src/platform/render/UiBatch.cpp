@@ -1,12 +1,10 @@
 #include "platform/render/UiBatch.h"
 
-#include "platform/core/Require.h"
-
 #include <GLES3/gl3.h>
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 300 es
+constexpr const char* kVertexShader = R"(
 uniform vec2 screenSize;
 layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec4 inColour;
@@ -25,8 +23,7 @@ void main() {
     radiusAndGrey = inRadiusAndGrey;
 })";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
-precision highp float;
+constexpr const char* kFragmentShader = R"(
 uniform sampler2D atlas;
 in vec4 colour;
 in vec2 place;
@@ -43,49 +40,19 @@ void main() {
     result.rgb = mix(result.rgb, dot(result.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.84, 0.88, 1.0), radiusAndGrey.y);
 })";
 
-GLuint LinkProgram() {
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    Require(linked, "the interface's shaders do not link");
-    return program;
-}
-
 constexpr int kIndicesPerQuad = 6;
 
 }  // namespace
 
-UiBatch::UiBatch() : program(LinkProgram()) {
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &vertexBuffer);
-    glGenBuffers(1, &indexBuffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    GLuint location = 0;
-    std::size_t offset = 0;
-    for (const int floats : {2, 4, 4, 4, 2}) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
-        offset += floats * sizeof(float);
-    }
+UiBatch::UiBatch() : program(kVertexShader, kFragmentShader) {
+    glBindVertexArray(vertexArray.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    SetFloatAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, position));
+    SetFloatAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, colour));
+    SetFloatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, texel));
+    SetFloatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, shape));
+    SetFloatAttribute(4, 2, sizeof(Vertex), offsetof(Vertex, radiusAndGrey));
     glBindVertexArray(0);
-}
-
-UiBatch::~UiBatch() {
-    glDeleteBuffers(1, &indexBuffer);
-    glDeleteBuffers(1, &vertexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(program);
 }
 
 void UiBatch::Add(const Quad& quad, const ui::Box& clip) {
@@ -94,13 +61,12 @@ void UiBatch::Add(const Quad& quad, const ui::Box& clip) {
     quads.push_back(quad);
 }
 
-void UiBatch::Flush(Vec2 screenSize) {
+void UiBatch::Flush(Vec2 screenSize, FrameStats& stats) {
     if (quads.empty()) return;
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "screenSize"), screenSize.x, screenSize.y);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size() * sizeof(Quad)), quads.data(), GL_STREAM_DRAW);
+    program.Use();
+    program.Set("screenSize", screenSize);
+    glBindVertexArray(vertexArray.Id());
+    vertexBuffer.Fill(GL_ARRAY_BUFFER, quads, GL_STREAM_DRAW);
     if (indexedQuads < quads.size()) GrowIndices();
 
     glDisable(GL_DEPTH_TEST);
@@ -108,13 +74,12 @@ void UiBatch::Flush(Vec2 screenSize) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
     std::size_t offset = 0;
     for (const Run& run : runs) {
         const Vec2i corner{glm::round(run.clip.Min())}, size{glm::round(run.clip.size)};
-        glScissor(viewport[0] + corner.x, viewport[1] + corner.y, size.x, size.y);
+        glScissor(corner.x, corner.y, size.x, size.y);
         glDrawElements(GL_TRIANGLES, run.quadCount * kIndicesPerQuad, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+        stats.CountDraw(run.quadCount * kIndicesPerQuad);
         offset += run.quadCount * kIndicesPerQuad * sizeof(GLuint);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -130,5 +95,5 @@ void UiBatch::GrowIndices() {
     for (GLuint first = 0; first < indexedQuads * 4; first += 4) {
         for (const GLuint corner : {0, 1, 2, 2, 1, 3}) indices.push_back(first + corner);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+    indexBuffer.Fill(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
 }

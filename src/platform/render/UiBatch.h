@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/FrameStats.h"
+#include "platform/render/Gl.h"
 #include "platform/ui/Placement.h"
 
 #include <array>
@@ -24,13 +26,10 @@ public:
     using Quad = std::array<Vertex, 4>;
 
     UiBatch();
-    ~UiBatch();
-    UiBatch(const UiBatch&) = delete;
-    UiBatch& operator=(const UiBatch&) = delete;
 
     void Add(const Quad& quad, const ui::Box& clip);
     /// Draws into the present viewport with the bound texture, and empties the batch.
-    void Flush(Vec2 screenSize);
+    void Flush(Vec2 screenSize, FrameStats& stats);
 
 private:
     struct Run {
@@ -40,7 +39,9 @@ private:
 
     void GrowIndices();
 
-    unsigned program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    GlProgram program;
+    GlVertexArray vertexArray;
+    GlBuffer vertexBuffer, indexBuffer;
     std::size_t indexedQuads = 0;
     std::vector<Quad> quads;
     std::vector<Run> runs;

@@ -23,17 +23,18 @@ Vec2i PictureLimit(Vec2 size) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureSource inPictureSource)
-    : folder(std::move(inFolder)), pictureSource(std::move(inPictureSource)), font(fontFile) {}
+UiRenderer::UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureRenderer& inPortraits)
+    : folder(std::move(inFolder)), portraits(inPortraits), font(fontFile) {}
 
-void UiRenderer::Draw() {
+FrameStats UiRenderer::Draw() {
     Service<ui::Screen>().Paint(*this);
     Flush();
+    return std::exchange(stats, {});
 }
 
 void UiRenderer::Flush() {
     atlas.Bind();
-    batch.Flush(Vec2{Service<Device>().screenSize});
+    batch.Flush(Vec2{Service<Device>().screenSize}, stats);
 }
 
 void UiRenderer::SetPose(const ui::Pose& value) {
@@ -123,7 +124,7 @@ UiRenderer::Entry UiRenderer::PictureEntry(const Sprite& sprite, Vec2 size) {
     }
     const bool isIcon = sprite.name.find(':') == std::string::npos;
     const Bitmap bitmap =
-        isIcon ? RasteriseIcon(folder.FullPath("icons/" + sprite.name + ".svg"), limit) : pictureSource(sprite, limit);
+        isIcon ? RasteriseIcon(folder.FullPath("icons/" + sprite.name + ".svg"), limit) : portraits.Render(sprite, limit).value_or(Bitmap{});
     const Entry entry{Store(bitmap), {.size = Vec2{bitmap.size}}};
     pictures[sprite.name].push_back({limit, entry});
     return entry;

@@ -1,25 +1,21 @@
 #pragma once
 
+#include "platform/render/PictureRenderer.h"
 #include "platform/render/UiAtlas.h"
 #include "platform/render/UiBatch.h"
 #include "platform/render/UiFont.h"
 #include "platform/storage/ContentFolder.h"
 
-#include <functional>
 #include <map>
 
 /// Draws every canvas. Letters and pictures go into the atlas when they are first seen, pictures at the size at
 /// which they are shown; when the atlas is full it starts again from empty.
 class UiRenderer final : private ui::Painter {
 public:
-    /// Makes the premultiplied picture of a sprite with a prefix, such as "model:goblin", at most that large.
-    /// It leaves the framebuffer and the viewport as it found them.
-    using PictureSource = std::function<Bitmap(const Sprite&, Vec2i)>;
+    UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureRenderer& inPortraits);
 
-    UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureSource inPictureSource);
-
-    /// Over what is in the present viewport, which is the game's screen.
-    void Draw();
+    /// Over what the bound target holds, which is as large as the game's screen.
+    FrameStats Draw();
 
 private:
     /// Something in the atlas. The box is a letter's from its pen; of a picture's, only the proportions count.
@@ -47,12 +43,13 @@ private:
     void Flush();
 
     ContentFolder folder;
-    PictureSource pictureSource;
+    PictureRenderer& portraits;
     UiFont font;
     UiAtlas atlas;
     UiBatch batch;
     std::map<char32_t, Entry> letters;
     std::map<std::string, std::vector<Picture>> pictures;
+    FrameStats stats;
     ui::Pose pose;
     /// Pixels to one of the pose's units.
     float scale = 1;
