@@ -7,7 +7,8 @@
 
 #include <GLES3/gl3.h>
 
-FrameRenderer::FrameRenderer(const ContentFolder& folder, const std::string& fontFile, const ModelLibrary& models) : pictures(scene, models), interface(folder, fontFile, pictures) {}
+FrameRenderer::FrameRenderer(const ContentFolder& folder, const std::string& fontFile, const ModelLibrary& models)
+    : pictures(scene, models), interface(folder, fontFile, pictures) {}
 
 FrameStats FrameRenderer::Draw() {
     const Vec2i size = Service<Device>().screenSize;

@@ -13,8 +13,11 @@ Bitmap RasteriseIcon(const std::string& path, Vec2i limit) {
         return {};
     }
     Bitmap bitmap{{surface->w, surface->h}, std::vector<std::uint8_t>(std::size_t(surface->w * surface->h) * 4)};
-    SDL_PremultiplyAlpha(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * 4);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * 4);
     SDL_FreeSurface(surface);
+    for (auto pixel = bitmap.pixels.begin(); pixel != bitmap.pixels.end(); pixel += 4) {
+        for (const int channel : {0, 1, 2}) pixel[channel] = std::uint8_t(pixel[channel] * pixel[3] / 255);
+    }
     return bitmap;
 }

@@ -123,8 +123,8 @@ UiRenderer::Entry UiRenderer::PictureEntry(const Sprite& sprite, Vec2 size) {
         if (picture.limit == limit) return picture.entry;
     }
     const bool isIcon = sprite.name.find(':') == std::string::npos;
-    const Bitmap bitmap =
-        isIcon ? RasteriseIcon(folder.FullPath("icons/" + sprite.name + ".svg"), limit) : portraits.Render(sprite, limit).value_or(Bitmap{});
+    const Bitmap bitmap = isIcon ? RasteriseIcon(folder.FullPath("icons/" + sprite.name + ".svg"), limit)
+                                 : portraits.Render(sprite, limit).value_or(Bitmap{});
     const Entry entry{Store(bitmap), {.size = Vec2{bitmap.size}}};
     pictures[sprite.name].push_back({limit, entry});
     return entry;

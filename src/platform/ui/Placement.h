@@ -60,7 +60,9 @@ constexpr Placement Fill(float left, float top, float right, float bottom) {
 constexpr Placement Fill(float margin = 0) { return Fill(margin, margin, margin, margin); }
 
 /// The part of the parent between two of its points, less a margin.
-constexpr Placement Share(Vec2 from, Vec2 to, float margin = 0) { return {from, to, kCentre, Vec2{0}, Vec2{-2 * margin}}; }
+constexpr Placement Share(Vec2 from, Vec2 to, float margin = 0) {
+    return {from, to, kCentre, Vec2{0}, Vec2{-2 * margin}};
+}
 
 /// Across the parent, `gap` below its top.
 constexpr Placement TopBand(float height, float gap = 0, float sideMargin = 0) {

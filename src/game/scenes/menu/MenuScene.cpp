@@ -53,21 +53,25 @@ MainMenuController& BuildBattleView(ui::Rect& screen, std::map<int, ui::Rect*> p
 
 void BuildTabBar(ui::Rect& canvas, MainMenuController& menu, const Content& content) {
     const Theme theme{content.theme};
-    auto& bar = canvas.AddChild<ui::Panel>("TabBar", ui::BottomBand(kMenuBottomBar - 22), ui::PanelStyle{theme.colours.ink});
-    auto& row = bar.AddChild<ui::Layout>("Tabs", ui::BottomBand(kOpenTabHeight, -kTabSunk, -2),
-                                         ui::LayoutSettings{.spacing = {-3, 0}, .align = ui::kBottom, .fillsWidth = true});
+    auto& bar =
+        canvas.AddChild<ui::Panel>("TabBar", ui::BottomBand(kMenuBottomBar - 22), ui::PanelStyle{theme.colours.ink});
+    auto& row =
+        bar.AddChild<ui::Layout>("Tabs", ui::BottomBand(kOpenTabHeight, -kTabSunk, -2),
+                                 ui::LayoutSettings{.spacing = {-3, 0}, .align = ui::kBottom, .fillsWidth = true});
     auto& tabSwitch = bar.Object().Add<ui::StateSwitch>();
 
     const auto addTab = [&](MenuTab state, std::string name, Sprite icon, std::string_view caption) {
         const bool isOpen = state == kBattleTab;
-        auto& face = row.AddChild<ui::Panel>(std::move(name), ui::Centred({0, isOpen ? kOpenTabHeight : kClosedTabHeight}),
-                                             theme.Slab(Tone::Panel, 20));
+        auto& face = row.AddChild<ui::Panel>(
+            std::move(name), ui::Centred({0, isOpen ? kOpenTabHeight : kClosedTabHeight}), theme.Slab(Tone::Panel, 20));
         face.style.gloss = kWhite.WithAlpha(0.14f);
         face.AddChild<ui::Image>("Icon", ui::At(ui::kTop, {0, -10}, {68, 68}), std::move(icon));
         auto& helpText = face.AddChild<ui::Label>("Caption", ui::TopBand(26, 80, 10), theme.Text(25), caption);
         helpText.SetVisible(isOpen);
-        auto& button = face.Object().Add<ui::Button>(Bind(tabSwitch, [&tabSwitch, state] { tabSwitch.SetState(state); }));
-        return std::pair{state, BottomHUDController::Tab{button, face, helpText, face.Object().Add<ui::HeightTransition>(0.2f)}};
+        auto& button =
+            face.Object().Add<ui::Button>(Bind(tabSwitch, [&tabSwitch, state] { tabSwitch.SetState(state); }));
+        return std::pair{
+            state, BottomHUDController::Tab{button, face, helpText, face.Object().Add<ui::HeightTransition>(0.2f)}};
     };
     auto& tabs = bar.Object().Add<BottomHUDController>(BottomHUDController::Settings{
         .tabSwitch = tabSwitch,
@@ -84,7 +88,8 @@ void BuildTabBar(ui::Rect& canvas, MainMenuController& menu, const Content& cont
 }
 
 void BuildGemCount(ui::Rect& canvas, const Theme& theme) {
-    const Pill gems = theme.CurrencyPill(canvas, "Gems", ui::At(ui::kTopLeft, {22, -16}, {132, 42}), CurrencyType::CURRENCY_GEM);
+    const Pill gems =
+        theme.CurrencyPill(canvas, "Gems", ui::At(ui::kTopLeft, {22, -16}, {132, 42}), CurrencyType::CURRENCY_GEM);
     SceneObject& pill = gems.panel.Object();
     auto& pulse = pill.Add<FeedbackPlayer>();
     pulse.Add<PunchStep>(pill, Vec3{0.15f}, 0.35f);
@@ -92,7 +97,8 @@ void BuildGemCount(ui::Rect& canvas, const Theme& theme) {
 }
 
 void BuildDebugPanel(ui::Rect& canvas, const Theme& theme) {
-    auto& column = canvas.AddChild<ui::Layout>("DebugPanel", ui::At(ui::kTopRight, {-12, -92}, {56, 124}), ui::Column(8));
+    auto& column =
+        canvas.AddChild<ui::Layout>("DebugPanel", ui::At(ui::kTopRight, {-12, -92}, {56, 124}), ui::Column(8));
     auto& panel = column.Object().Add<DebugPanel>();
     const ui::Placement button = ui::Centred({56, 58});
     theme.IconButton(column, "GrantCoins", button, Tone::Muted, {"coin"}, Bind(panel, &DebugPanel::OnClickAddCoins));

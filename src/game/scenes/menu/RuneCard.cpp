@@ -51,7 +51,8 @@ UiRunePopup& BuildRunePopup(ui::Rect& canvas, const Content& content) {
     const LabelledButton action =
         theme.TextButton(body, "RuneAction", ui::At(ui::kBottom, {0, 34}, {240, 78}), Tone::Good, "");
     auto& description = body.AddChild<ui::Label>("Description", ui::TopBand(66, 394, 36), theme.Prose(23));
-    auto& bubble = body.AddChild<ui::Panel>("ToolTip", ui::At(ui::kBottom, {0, 124}, {400, 76}), theme.Slab(Tone::Danger));
+    auto& bubble =
+        body.AddChild<ui::Panel>("ToolTip", ui::At(ui::kBottom, {0, 124}, {400, 76}), theme.Slab(Tone::Danger));
     ui::Button& close = theme.CloseButton(body, "RuneClose", {});
 
     auto& popup = frame.scrim.Object().Add<UiRunePopup>(UiRunePopup::Settings{

@@ -73,8 +73,9 @@ UiRuneStats BuildStats(ui::Rect& parent, const Theme& theme, const MenuContent::
 
 std::vector<UiRuneSlot*> BuildSlots(ui::Rect& parent, const Content& content, UiRunePopup& popup) {
     const Theme theme{content.theme};
-    auto& row = parent.AddChild<ui::Layout>("Slots", ui::Share(ui::kBottomLeft, {1, 0.39f}),
-                                            ui::LayoutSettings{.spacing = {8, 0}, .fillsWidth = true, .fillsHeight = true});
+    auto& row =
+        parent.AddChild<ui::Layout>("Slots", ui::Share(ui::kBottomLeft, {1, 0.39f}),
+                                    ui::LayoutSettings{.spacing = {8, 0}, .fillsWidth = true, .fillsHeight = true});
     const ui::PanelStyle socket{theme.colours[Tone::Well].face, 18, 3, theme.colours[Tone::Accent].face.bottom};
     std::vector<UiRuneSlot*> slots;
     for (int i = 0; i < content.runes.maxRunes; ++i) {

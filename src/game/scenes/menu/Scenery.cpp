@@ -50,7 +50,7 @@ ui::Rect& BuildLogo(ui::Rect& screen, const Theme& theme, const MenuContent::Tit
     theme.Ribbon(logo, ui::At(ui::kBottom, {}, {270, 48}), title.tagline, Tone::Danger);
 
     // The name stands on a thicker, darker copy of itself.
-    const ui::Placement line = ui::At(ui::kBottom, {0, 54}, {490, 84});
+    const ui::Placement line = ui::At(ui::kBottom, {0, 66}, {490, 84});
     ui::TextStyle letters = theme.GoldText(86, ui::kBottom);
     ui::TextStyle depth = letters;
     depth.colour = theme.colours[Tone::Accent].lip;

@@ -14,13 +14,16 @@ constexpr Vec2 kPitch{172, 184};
 constexpr float kTreeMargin = 112;
 
 /// From the top middle of the tree.
-Vec2 CellCentre(const TalentInfoSO& talent) { return talent.treeCell * Vec2{kPitch.x, -kPitch.y} - Vec2{0, kTreeMargin}; }
+Vec2 CellCentre(const TalentInfoSO& talent) {
+    return talent.treeCell * Vec2{kPitch.x, -kPitch.y} - Vec2{0, kTreeMargin};
+}
 
 /// Returns the line's lit core.
 ui::Rect& BuildLine(ui::Rect& lines, const Theme& theme, Vec2 from, Vec2 to) {
     const Vec2 way = to - from;
     const ui::PanelStyle groove{theme.colours[Tone::Panel].face, 0, 3, theme.colours.ink};
-    auto& line = lines.AddChild<ui::Panel>("Line", ui::Around(ui::kTop, from + way / 2.0f, {glm::length(way), 16}), groove);
+    auto& line =
+        lines.AddChild<ui::Panel>("Line", ui::Around(ui::kTop, from + way / 2.0f, {glm::length(way), 16}), groove);
     line.Object().SetLocalRotation(EulerRotation({0, 0, glm::degrees(std::atan2(way.y, way.x))}));
     return line.AddChild<ui::Panel>("Lit", ui::Fill(3), theme.Flat(Tone::Accent, 0));
 }
@@ -28,7 +31,8 @@ ui::Rect& BuildLine(ui::Rect& lines, const Theme& theme, Vec2 from, Vec2 to) {
 ui::Rect& BuildHalo(ui::Rect& cell, const Theme& theme) {
     ui::Rect& halo = cell.AddChild("Halo");
     const Color gold = theme.colours[Tone::Accent].face.top;
-    auto& light = halo.AddChild<ui::Panel>("Light", ui::Fill(-34), ui::PanelStyle{.fill = gold, .radius = 44, .blur = 84});
+    auto& light =
+        halo.AddChild<ui::Panel>("Light", ui::Fill(-34), ui::PanelStyle{.fill = gold, .radius = 44, .blur = 84});
     light.Object().Add<ui::Sway>(ui::SwaySettings{.period = 1.4f, .pulse = 0.07f});
     halo.AddChild<ui::Panel>("Rim", ui::Fill(-5), theme.Flat(Tone::Accent, 29));
     return halo;
@@ -50,7 +54,8 @@ TalentCell& BuildCell(ui::Rect& tree, ui::Rect& lines, const Content& content, c
         links.push_back({id, BuildLine(lines, theme, CellCentre(*content.talents.Find(id)), centre)});
     }
 
-    ui::Rect& cell = tree.AddChild(fmt::format("TalentCell{}", talent.UniqueID), ui::Around(ui::kTop, centre, kCellSize));
+    ui::Rect& cell =
+        tree.AddChild(fmt::format("TalentCell{}", talent.UniqueID), ui::Around(ui::kTop, centre, kCellSize));
     ui::Rect& halo = BuildHalo(cell, theme);
     auto& card = cell.AddChild<ui::Panel>("Card", ui::Fill(), theme.Glossy(Tone::Panel, 24));
     auto& picture = card.AddChild<ui::Image>("Picture", ui::Fill(8, 6, 8, 16));
@@ -91,7 +96,8 @@ TalentPurchasePopup& BuildPopup(ui::Rect& canvas, const Theme& theme, const Menu
         .displayImage = stage.AddChild<ui::Image>("Picture", ui::Centred({220, 220})),
         .buyButton = buy.face,
         .cost = buy.label,
-        .boughtMark = frame.body.AddChild<ui::Label>("Owned", foot, theme.GoldText(34), "<sprite=check> " + texts.owned),
+        .boughtMark =
+            frame.body.AddChild<ui::Label>("Owned", foot, theme.GoldText(34), "<sprite=check> " + texts.owned),
         .freeText = texts.free,
     });
     buy.button.clicked.Add(Bind(popup, &TalentPurchasePopup::OnBuyTalent));
@@ -111,7 +117,8 @@ void BuildTalentScreen(ui::Rect& screen, ui::Rect& popupCanvas, const Content& c
     ui::Rect& tree = view.AddChild("Tree", ui::TopBand(height + kTreeMargin + 40));
     ui::Rect& lines = tree.AddChild("Lines");
     std::vector<TalentCell*> cells;
-    for (const TalentInfoSO& talent : content.talents.GameTalents) cells.push_back(&BuildCell(tree, lines, content, talent));
+    for (const TalentInfoSO& talent : content.talents.GameTalents)
+        cells.push_back(&BuildCell(tree, lines, content, talent));
 
     BuildHeading(screen, theme, content.menu.talents.tab);
     screen.Object().Add<TalentPanel>(TalentPanel::Settings{

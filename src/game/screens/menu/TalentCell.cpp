@@ -18,12 +18,14 @@ void TalentCell::SetupCell() {
 
     settings.displayImage.sprite = settings.data.DisplaySprite;
     settings.displayImage.SetGrey(bought ? 0 : 1);
-    settings.bgGradient.style.fill = bought ? settings.purchasedColors.Offset(0.5f) : settings.lockedColors.Offset(-0.5f);
+    settings.bgGradient.style.fill =
+        bought ? settings.purchasedColors.Offset(0.5f) : settings.lockedColors.Offset(-0.5f);
     settings.haloImage.SetVisible(!bought && !isLocked);
     settings.lockMark.SetVisible(!bought && isLocked);
     settings.priceTag.SetVisible(!bought);
     settings.boughtMark.SetVisible(bought);
-    for (const Link& link : settings.links) link.litLine.SetVisible(std::ranges::count(purchased, link.prerequisite) > 0);
+    for (const Link& link : settings.links)
+        link.litLine.SetVisible(std::ranges::count(purchased, link.prerequisite) > 0);
 }
 
 void TalentCell::OnClick() {

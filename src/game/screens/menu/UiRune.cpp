@@ -24,7 +24,8 @@ std::vector<const TowerStatCollection*> UiRune::RuneTowers(const TowerLevelData&
 }
 
 void UiRune::OnWake() {
-    for (UiRuneTowerItem* tab : settings.runeTowerItemArr) tab->onSelected.Add(Bind(*this, &UiRune::HandleTowerSelected));
+    for (UiRuneTowerItem* tab : settings.runeTowerItemArr)
+        tab->onSelected.Add(Bind(*this, &UiRune::HandleTowerSelected));
     for (UiRuneItem* cell : settings.runeItemsArr) cell->onSelectRune.Add(Bind(*this, &UiRune::HandleRuneSelected));
     for (UiRuneSlot* slot : settings.uiRuneSlotArr) slot->onRuneRemoved.Add(Bind(*this, &UiRune::HandleRuneUnEquipped));
 }
@@ -104,7 +105,8 @@ void UiRune::UpdateRuneSlots() {
     for (UiRuneSlot* slot : slots) slot->UnEquipRune();
     const std::vector<PlayerRune> worn = RuneTracker::Instance()->GetRuneDataArr(selectedTower);
     for (const PlayerRune& rune : worn) {
-        if (rune.rune && rune.slotIndex >= 0 && rune.slotIndex < std::ssize(slots)) slots[rune.slotIndex]->EquipRune(rune);
+        if (rune.rune && rune.slotIndex >= 0 && rune.slotIndex < std::ssize(slots))
+            slots[rune.slotIndex]->EquipRune(rune);
     }
     settings.runeStats.Init(settings.towerLevelData.GetTowerStat(selectedTower, 0), worn);
 }

@@ -64,7 +64,8 @@ void UiRunePopup::SetButtonText() {
 
 void UiRunePopup::UpdateCloseButton() {
     const bool isDeadEnd = currentPlayerRune.isOwned ? LacksSlot() : !CanAfford();
-    settings.closeButton.SetVisible(isDeadEnd || FTUEController::Instance()->IsFTUEStageComplete(FTUEData::kRunesStage));
+    settings.closeButton.SetVisible(isDeadEnd ||
+                                    FTUEController::Instance()->IsFTUEStageComplete(FTUEData::kRunesStage));
 }
 
 bool UiRunePopup::CanAfford() const {
