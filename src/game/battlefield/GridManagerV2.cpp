@@ -12,10 +12,10 @@ void GridManagerV2::GenerateGrid() {
     for (int column = 0; column < config.GridSize.x; ++column) {
         for (int row = 0; row < config.GridSize.y; ++row) {
             const Vec2 place = first + config.TileScale * Vec2{column, row};
-            SceneObject& object = gridParent.AddChild(fmt::format("Tile ({}, {})", column, row));
-            object.SetPosition({place.x, 0, place.y});
-            object.SetLocalScale({config.TileScale.x, 1, config.TileScale.y});
-            tiles.push_back(&config.TilePrefab(object, {column, row}));
+            SceneObject& tile = gridParent.AddChild(fmt::format("Tile ({}, {})", column, row));
+            tile.SetPosition({place.x, 0, place.y});
+            tile.SetLocalScale({config.TileScale.x, 1, config.TileScale.y});
+            tiles.push_back(&config.TilePrefab(tile, {column, row}));
             tiles.back()->SetID(column, row);
         }
     }
