@@ -93,7 +93,8 @@ protected:
     }
 
     static int Coins() {
-        return Orvane::Valdrost::CurrencyManager::Instance()->GetCurrencyCount(Orvane::Valdrost::CurrencyType::CURRENCY_COIN);
+        return Orvane::Valdrost::CurrencyManager::Instance()->GetCurrencyCount(
+            Orvane::Valdrost::CurrencyType::CURRENCY_COIN);
     }
     static void SetCoins(int coins) { Orvane::Valdrost::CurrencyManager::Instance()->GrantCoins(coins - Coins()); }
 

@@ -22,7 +22,9 @@ protected:
     bool Sell(TowerBase& tower) { return TowerTrade::Sell(tower, content.towers, 0.1f); }
     int PriceOf(TowerType type) const { return content.towers.GetCostByType(type, 0); }
     static auto& Marker() { return The<TowerPlacementIndicator>(); }
-    static bool ShowsRange(const TowerBase& tower) { return tower.Object().FindInChildren<TowerDebugViewer>()->IsShown(); }
+    static bool ShowsRange(const TowerBase& tower) {
+        return tower.Object().FindInChildren<TowerDebugViewer>()->IsShown();
+    }
     static LineRenderer& Preview() { return *The<PathManager>().Object().FindInChildren<LineRenderer>(); }
 
     static std::vector<PreplacedTowerData> Standing() {
@@ -121,8 +123,12 @@ TEST_F(PlacementTest, ADragThatComesToNothingCostsNothingAndLeavesNothing) {
         host->RunSeconds(0.1f);
     };
     const std::function<void()> mishaps[] = {
-        [&] { holdAt({270, 955}); },
-        [&] { holdAt({270, 20}); },
+        [&] {
+            holdAt({270, 955});
+        },
+        [&] {
+            holdAt({270, 20});
+        },
         [&] { SetCoins(PriceOf(TowerType::Archer) - 1); },
         [&] {
             GameplayPause::Hold(King());
@@ -181,7 +187,7 @@ TEST_F(PlacementTest, ATapOpensATowerOnceButNeverTheKingOrOneThatIsSold) {
     PlayOpenField();
     TowerBase& archer = *Place(TowerType::Archer, {0, 4});
     int openings = 0;
-    EventController::StartListening(EventID::EVENT_OPEN_TOWER_INTERACTION, [&] (EventPayload) { ++openings; });
+    EventController::StartListening(EventID::EVENT_OPEN_TOWER_INTERACTION, [&](EventPayload) { ++openings; });
 
     host->Tap(OnScreen(archer.Position() + kUp));
     EXPECT_TRUE(ShowsRange(archer));

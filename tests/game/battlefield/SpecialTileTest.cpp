@@ -8,7 +8,8 @@ using namespace Orvane::Valdrost;
 class SpecialTileTest : public MatchTest {
 protected:
     SpecialTileTest() {
-        content.battlefield.specialTiles.dataSets = {{TileType::ICE, 0.5f}, {TileType::HEALTH, 10, 1}, {TileType::MAGMA, 5, 1}};
+        content.battlefield.specialTiles.dataSets = {
+            {TileType::ICE, 0.5f}, {TileType::HEALTH, 10, 1}, {TileType::MAGMA, 5, 1}};
         auto& stats = content.enemies.enemyDictionary.at(EnemyType::SMALL).Stats;
         stats.MaxHealth = 100;
         stats.MovementSpeed = 4;
@@ -32,7 +33,8 @@ TEST_F(SpecialTileTest, IceSlowsFromTheFirstTileToTheLastAndNotOnTheTileBeside) 
     const BaseEnemyController& enemy = AwaitEnemy();
     std::vector<float> speeds;
     const auto isPast = [&] {
-        if (speeds.empty() || speeds.back() != enemy.MovementHandler().Speed()) speeds.push_back(enemy.MovementHandler().Speed());
+        if (speeds.empty() || speeds.back() != enemy.MovementHandler().Speed())
+            speeds.push_back(enemy.MovementHandler().Speed());
         return enemy.Position().x > Tile({6, 0}).Position().x;
     };
     EXPECT_TRUE(host->RunUntil(isPast, 20));

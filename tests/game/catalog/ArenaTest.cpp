@@ -7,7 +7,9 @@ using ArenaTest = MatchTest;
 
 TEST_F(ArenaTest, AFaultyArenaIsRefusedWithThePlaceAndTheReason) {
     const std::string fine = NoWaves();
-    const auto wall = [&](const char* keys) { return fmt::format(R"({}, "towers": [{{"type": "Wall", {}}}])", fine, keys); };
+    const auto wall = [&](const char* keys) {
+        return fmt::format(R"({}, "towers": [{{"type": "Wall", {}}}])", fine, keys);
+    };
     const struct {
         std::vector<std::string> rows;
         std::string keys;

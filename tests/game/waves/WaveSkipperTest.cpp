@@ -11,8 +11,9 @@ using WaveSkipperTest = SceneTest;
 TEST_F(WaveSkipperTest, TheFirstCountdownEverIntroducesTheButtonAndLaterOnesJustShowIt) {
     SceneObject& button = root.AddChild("Button");
     SceneObject& panel = root.AddChild("Panel");
-    const WaveSkipper::Settings settings{
-        .btn_CountDownSkip = button, .introText = panel.Add<ui::Label>(ui::Placement{}), .introPanel = panel};
+    const WaveSkipper::Settings settings{.btn_CountDownSkip = button,
+                                         .introText = panel.Add<ui::Label>(ui::Placement{}, ui::TextStyle{}),
+                                         .introPanel = panel};
     const auto shown = [&] { return std::pair{button.IsActive(), panel.IsActive()}; };
 
     auto& first = root.Add<WaveSkipper>(settings);

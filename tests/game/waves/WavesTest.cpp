@@ -31,14 +31,18 @@ protected:
     /// Notes the waves' events from here on.
     void Listen() {
         const auto note = [this](EventID event, auto describe) {
-            EventController::StartListening(event, [this, describe](EventPayload arg) { trace.push_back(describe(arg)); });
+            EventController::StartListening(event,
+                                            [this, describe](EventPayload arg) { trace.push_back(describe(arg)); });
         };
         note(EVENT_WAVE_START, [](EventPayload arg) { return fmt::format("wave {}", arg.As<int>()); });
         note(EVENT_WAVE_SPAWN_START, [](EventPayload) { return "spawning"; });
         note(NEW_ENEMY_UNLOCKED, [](EventPayload) { return "new enemy"; });
         note(EVENT_SPAWN_LOCATION, [](EventPayload) { return "gate"; });
-        note(EVENT_ENEMY_SPAWNED, [](EventPayload arg) { return fmt::format("lane {:g}", arg.As<BaseEnemyController>().DestinationOffseter); });
-        note(EVENT_WAVE_COMPLETED, [](EventPayload arg) { return fmt::format("done {}", arg.As<WaveCompleteEventData>().WaveIndex); });
+        note(EVENT_ENEMY_SPAWNED, [](EventPayload arg) {
+            return fmt::format("lane {:g}", arg.As<BaseEnemyController>().DestinationOffseter);
+        });
+        note(EVENT_WAVE_COMPLETED,
+             [](EventPayload arg) { return fmt::format("done {}", arg.As<WaveCompleteEventData>().WaveIndex); });
         note(EVENT_ALL_WAVES_COMPLETED, [](EventPayload) { return "all done"; });
         note(EVENT_GAME_OVER, [](EventPayload arg) { return arg.As<bool>() ? "won" : "lost"; });
     }
@@ -62,7 +66,7 @@ TEST_F(WavesTest, AWaveEndsWithItsLastPlannedUnitAndTheLastWaveWins) {
     EXPECT_THAT(Take(), ElementsAre("spawning", "gate", "lane -1.125", "lane 1.125", "done 1", "all done", "won"));
 
     // The winning kill's gems are on disk at once, and no checkpoint follows.
-    EXPECT_THAT(Files::Read(SavePath()).value(), testing::HasSubstr(R"("CurrentMap":1,"PrimaryCurrency":12,)"));
+    EXPECT_THAT(Files::Read(SavePath()), testing::HasSubstr(R"("CurrentMap":1,"PrimaryCurrency":12,)"));
     host->RunSeconds(3);
     EXPECT_EQ(Checkpoint(), WaveData::GetDefault());
     EXPECT_THAT(Take(), IsEmpty());
@@ -108,8 +112,9 @@ TEST_F(WavesTest, ANewEnemyIsAnnouncedOnceAndRemembered) {
     host->RunSeconds(2.5f);
     if (GameplayPause::IsPaused()) EventController::TriggerEvent(EVENT_GAMEPLAY_PAUSE_TOGGLE, false);
     host->RunSeconds(1);
-    EXPECT_THAT(std::vector(trace.end() - 5, trace.end()), ElementsAre("new enemy", "gate", "lane 0", "gate", "lane 0"));
-    EXPECT_THAT(Files::Read(SavePath()).value(), testing::HasSubstr(R"("UnlockedEnemies":[0])"));
+    EXPECT_THAT(std::vector(trace.end() - 5, trace.end()),
+                ElementsAre("new enemy", "gate", "lane 0", "gate", "lane 0"));
+    EXPECT_THAT(Files::Read(SavePath()), testing::HasSubstr(R"("UnlockedEnemies":[0])"));
 }
 
 TEST_F(WavesTest, AMatchHasOneResultAndAFallenKingNoCheckpoint) {
