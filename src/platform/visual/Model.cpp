@@ -42,6 +42,21 @@ void Model::Append(const Model& other, const Transform& placement, Color tint) {
     AppendMesh(shadow, other.shadow, placeShadow, canBeSeen);
 }
 
+void Model::AddQuad(const std::array<Corner, 4>& corners, float glow, bool castsShadow) {
+    const auto addTriangles = [](auto& to) {
+        const auto first = std::uint32_t(to.vertices.size());
+        to.indices.insert(to.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    const Vec3 normal = NormalizedOrZero(glm::cross(corners[2].position - corners[0].position, corners[3].position - corners[1].position));
+    if (normal == Vec3{0}) return;
+    addTriangles(mesh);
+    if (castsShadow) addTriangles(shadow);
+    for (const auto& [position, color] : corners) {
+        mesh.vertices.push_back({position, normal, {color.r, color.g, color.b, glow}, 0});
+        if (castsShadow) shadow.vertices.push_back({position, 0});
+    }
+}
+
 void Model::MeasureBounds() {
     if (mesh.vertices.empty()) return;
     Vec3 low = mesh.vertices.front().position, high = low;

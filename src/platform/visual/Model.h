@@ -43,6 +43,10 @@ struct Model final : Tracked {
         int part;
         Vec3 position;
     };
+    struct Corner {
+        Vec3 position;
+        Color color;
+    };
 
     std::string name;
     /// The rig that animates it; empty for a model that stands still.
@@ -60,8 +64,11 @@ struct Model final : Tracked {
     /// The height of its highest point: where a bar goes.
     float Top() const { return bounds.Max().y; }
 
+    // For models made in code, before they are first drawn. Call `MeasureBounds` after the last addition.
+
     /// Merges another model into the root part, leaving out the faces that look at the ground.
-    /// Only before the model is first drawn; call `MeasureBounds` after the last.
     void Append(const Model& other, const Transform& placement, Color tint = kWhite);
+    /// A face whose corners run clockwise.
+    void AddQuad(const std::array<Corner, 4>& corners, float glow = 0, bool castsShadow = false);
     void MeasureBounds();
 };
