@@ -9,6 +9,7 @@ Content::Content(const ContentFolder& folder) : assets(std::make_shared<Assets>(
     };
 
     sounds = ReadSoundTable(folder);
+    lands = read("lands.json", ReadLandLooks, *assets);
     project = read("project.json", ReadProjectConfig);
     economy = read("economy.json", ReadEconomyConfig);
 

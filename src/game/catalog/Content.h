@@ -4,6 +4,7 @@
 #include "game/catalog/BattlefieldConfig.h"
 #include "game/catalog/EconomyConfig.h"
 #include "game/catalog/FTUEData.h"
+#include "game/catalog/LandLooks.h"
 #include "game/catalog/LevelBoostSO.h"
 #include "game/catalog/LevelDataSO.h"
 #include "game/catalog/MenuContent.h"
@@ -41,6 +42,7 @@ struct Content {
 
     ThemeColours theme;
     MenuContent menu;
+    LandLooks lands;
 };
 
 }  // namespace Orvane::Valdrost

@@ -49,12 +49,14 @@ LandLook ReadLand(const ContentNode& node, const Assets& assets) {
 }  // namespace
 
 LandLooks ReadLandLooks(const ContentNode& root, const Assets& assets) {
-    LandLooks looks{&assets.models.Read(root["tile"]), &assets.models.Read(root["paving"]), ReadLandmark(root["gate"], assets)};
+    LandLooks looks{&assets.models.Read(root["tile"]), &assets.models.Read(root["paving"]),
+                    ReadLandmark(root["gate"], assets)};
     for (const TileType type : EnumValues<TileType>()) {
         if (type == TileType::DEFAULT) continue;
         looks.specialTiles[std::size_t(type)] = ReadLandmark(root["specialTiles"][NameOf(type)], assets);
     }
-    for (const Land land : EnumValues<Land>()) looks.lands[std::size_t(land)] = ReadLand(root["lands"][NameOf(land)], assets);
+    for (const Land land : EnumValues<Land>())
+        looks.lands[std::size_t(land)] = ReadLand(root["lands"][NameOf(land)], assets);
     return looks;
 }
 

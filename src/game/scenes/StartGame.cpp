@@ -3,11 +3,14 @@
 #include "game/kit/ESceneIndex.h"
 #include "game/scenes/StartUpScene.h"
 #include "game/scenes/menu/MenuScene.h"
+#include "game/scenes/world/BuildWorld.h"
 #include "platform/scene/Analytics.h"
 
 namespace Orvane::Valdrost {
 
 void StartGame(const Content& content) {
+    RegisterArenaPictures(content);
+
     World& world = Service<World>();
     const auto addScene = [&](ESceneIndex index, const char* name, void (*build)(SceneObject&, const Content&)) {
         world.RegisterScene(static_cast<int>(index),

@@ -47,7 +47,8 @@ void Model::AddQuad(const std::array<Corner, 4>& corners, float glow, bool casts
         const auto first = std::uint32_t(to.vertices.size());
         to.indices.insert(to.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     };
-    const Vec3 normal = NormalizedOrZero(glm::cross(corners[2].position - corners[0].position, corners[3].position - corners[1].position));
+    const Vec3 normal = NormalizedOrZero(
+        glm::cross(corners[2].position - corners[0].position, corners[3].position - corners[1].position));
     if (normal == Vec3{0}) return;
     addTriangles(mesh);
     if (castsShadow) addTriangles(shadow);

@@ -7,6 +7,7 @@
 #include "game/battlefield/SpecialTileHandler.h"
 #include "game/battlefield/WallMaker.h"
 #include "game/kit/Layers.h"
+#include "game/scenes/world/BuildWorld.h"
 #include "platform/visual/StretchedModel.h"
 
 namespace Orvane::Valdrost {
@@ -70,6 +71,7 @@ PathHandler::Settings RibbonSettings(const ArenaMap& map, const RouteConfig& rou
 
 void BuildLevel(SceneObject& level, const Arena& arena, const Content& content, PathManager& paths) {
     const BattlefieldConfig& config = content.battlefield;
+    BuildWorld(level, arena, content);
     SceneObject& ground = level.AddChild("Ground");
     const GridManagerV2& grid = BuildGrid(ground, arena.map, config.specialTiles, paths);
 

@@ -22,9 +22,11 @@ void AddEffect(SceneObject& parent, const Effect* effect, const Transform& place
 }
 
 void AddLandmarkEffects(SceneObject& parent, const ArenaMap& map, const LandLooks& looks) {
-    for (const Vec2i gate : map.gates) AddEffect(parent, looks.gate.effect, {map.PositionOf(gate), LookRotation(map.GateFacing(gate))});
+    for (const Vec2i gate : map.gates)
+        AddEffect(parent, looks.gate.effect, {map.PositionOf(gate), LookRotation(map.GateFacing(gate))});
     for (int i = 0; const MapCell& cell : map.cells) {
-        AddEffect(parent, looks.specialTiles[std::size_t(cell.special)].effect, {map.PositionOf({i % map.size.x, i / map.size.x})});
+        AddEffect(parent, looks.specialTiles[std::size_t(cell.special)].effect,
+                  {map.PositionOf({i % map.size.x, i / map.size.x})});
         ++i;
     }
 }
@@ -41,7 +43,8 @@ Diorama MakeDiorama(const Arena& arena, const Content& content) {
     };
     // The keep is larger than life, to be seen in a small picture.
     addTower(TowerType::King, 0, arena.map.king, 1.6f);
-    for (const PreplacedTowerData& tower : arena.towers) addTower(tower.TowerType, tower.TowerLevelIndex, tower.cell, 1);
+    for (const PreplacedTowerData& tower : arena.towers)
+        addTower(tower.TowerType, tower.TowerLevelIndex, tower.cell, 1);
     model->MeasureBounds();
     return {std::move(model), content.lands.Of(arena.land).lighting};
 }
@@ -65,7 +68,8 @@ void BuildWorld(SceneObject& parent, const Arena& arena, const Content& content)
 
 void RegisterArenaPictures(const Content& content) {
     for (const LevelSpriteData& level : content.levels.LevelPrefabMap) {
-        Service<PictureBook>().Register(level.DisplayImage.name, [&] { return MakeDiorama(level.LevelPrefab, content); });
+        Service<PictureBook>().Register(level.DisplayImage.name,
+                                        [&] { return MakeDiorama(level.LevelPrefab, content); });
     }
 }
 

@@ -16,7 +16,12 @@ constexpr int kSeaPropTries = 46;
 }  // namespace
 
 IslandBuilder::IslandBuilder(Model& inModel, const Arena& arena, const LandLooks& inLooks)
-    : model(inModel), map(arena.map), looks(inLooks), land(inLooks.Of(arena.land)), coast(TraceCoast(arena.map)), random(coast.size()) {}
+    : model(inModel),
+      map(arena.map),
+      looks(inLooks),
+      land(inLooks.Of(arena.land)),
+      coast(TraceCoast(arena.map)),
+      random(coast.size()) {}
 
 void IslandBuilder::AddIsland() {
     // From near to far, and the ground last, so that little is drawn only to be covered.
@@ -55,12 +60,17 @@ void IslandBuilder::AddRim(const CoastStretch& stretch) {
     const auto& [left, right] = stretch;
     const Vec3 down = kUp * kGroundLevel;
     const Color edge = land.rim.Shaded(1.06f);
-    model.AddQuad({{{left.At(0, kGroundLevel), edge}, {left.position + down, land.rim}, {right.position + down, land.rim}, {right.At(0, kGroundLevel), edge}}}, 0, true);
+    model.AddQuad({{{left.At(0, kGroundLevel), edge},
+                    {left.position + down, land.rim},
+                    {right.position + down, land.rim},
+                    {right.At(0, kGroundLevel), edge}}},
+                  0, true);
     AddBand(stretch, {0, kGroundLevel, 0}, {0.35f, -1.1f, 0.15f}, edge, land.rim.Shaded(0.9f));
 }
 
 void IslandBuilder::AddCliff(const CoastStretch& stretch) {
-    constexpr Contour kProfile[] = {{0.35f, -1.1f, 0.15f}, {0.1f, -2.4f, 0.3f}, {0.5f, -3.9f, 0.4f}, {0.75f, kSeaLevel, 0.3f}};
+    constexpr Contour kProfile[] = {
+        {0.35f, -1.1f, 0.15f}, {0.1f, -2.4f, 0.3f}, {0.5f, -3.9f, 0.4f}, {0.75f, kSeaLevel, 0.3f}};
     for (std::size_t layer = 0; layer < land.cliff.size(); ++layer) {
         const Color color = land.cliff[layer].Shaded(1 + 0.05f * Wobble(stretch[0].position, int(layer) + 9));
         AddBand(stretch, kProfile[layer], kProfile[layer + 1], color.Shaded(layer == 0 ? 0.8f : 1), color);
@@ -121,31 +131,40 @@ void IslandBuilder::AddShallows() {
     }
 }
 
-void IslandBuilder::AddBand(const CoastStretch& stretch, Contour from, Contour to, Color fromColor, Color toColor, float glow) {
+void IslandBuilder::AddBand(const CoastStretch& stretch, Contour from, Contour to, Color fromColor, Color toColor,
+                            float glow) {
     const auto at = [](const CoastPoint& point, Contour contour) {
         const int salt = int(contour.height * -10);
         // What lies on the sea stays level.
         const float rise = contour.height > kSeaLevel + 0.5f ? Wobble(point.position, salt + 100) : 0;
-        return point.At(contour.beyondRim + contour.roughness * Wobble(point.position, salt), contour.height + contour.roughness * rise);
+        return point.At(contour.beyondRim + contour.roughness * Wobble(point.position, salt),
+                        contour.height + contour.roughness * rise);
     };
     const auto& [left, right] = stretch;
-    model.AddQuad({{{at(left, to), toColor}, {at(left, from), fromColor}, {at(right, from), fromColor}, {at(right, to), toColor}}},
+    model.AddQuad({{{at(left, to), toColor},
+                    {at(left, from), fromColor},
+                    {at(right, from), fromColor},
+                    {at(right, to), toColor}}},
                   glow, from.height > to.height);
 }
 
 void IslandBuilder::AddSquare(Vec3 centre, Color color) {
     const Vec3 x = kRight * (kTile / 2), z = kForward * (kTile / 2);
-    model.AddQuad({{{centre - x - z, color}, {centre - x + z, color}, {centre + x + z, color}, {centre + x - z, color}}});
+    model.AddQuad(
+        {{{centre - x - z, color}, {centre - x + z, color}, {centre + x + z, color}, {centre + x - z, color}}});
 }
 
 void IslandBuilder::Scatter(const LandLook::Choice& choice, Vec3 position, float smallest, float largest) {
     const Model& prop = *choice[std::size_t(random.Below(int(choice.size())))];
-    const Transform placement{position, EulerRotation({0, random.Range(0, 360), 0}), Vec3{random.Range(smallest, largest)}};
+    const Transform placement{position, EulerRotation({0, random.Range(0, 360), 0}),
+                              Vec3{random.Range(smallest, largest)}};
     model.Append(prop, placement, kWhite.Shaded(random.Range(0.93f, 1.04f)));
 }
 
 float IslandBuilder::DistanceToLand(Vec3 point) const {
-    const auto distanceTo = [&](const CoastStretch& stretch) { return glm::distance(stretch[0].position, Flat(point)); };
+    const auto distanceTo = [&](const CoastStretch& stretch) {
+        return glm::distance(stretch[0].position, Flat(point));
+    };
     const Vec3 inMap = (point + map.Extents()) / kTile;
     if (map.At(Vec2i{glm::floor(Vec2{inMap.x, inMap.z})}).ground != Ground::Hole) return 0;
     return distanceTo(*std::ranges::min_element(coast, {}, distanceTo));
