@@ -1,5 +1,8 @@
 #include "game/catalog/Content.h"
 
+#include "game/catalog/EnemyReader.h"
+#include "game/catalog/TowerReader.h"
+
 namespace Orvane::Valdrost {
 
 Content::Content(const ContentFolder& folder) : assets(std::make_shared<Assets>(folder)) {
@@ -18,10 +21,15 @@ Content::Content(const ContentFolder& folder) : assets(std::make_shared<Assets>(
     runes = read("runes.json", ReadRunes, *assets);
     tutorial = read("tutorial.json", ReadTutorial);
 
+    unitEffects = read("unit-effects.json", ReadUnitEffects, *assets);
+    shots = read("shots.json", ReadShots, *assets);
+    towers = read("towers.json", ReadTowers, *assets, shots);
+    enemies = read("enemies.json", ReadEnemies, *assets, shots);
     battlefield = read("battlefield.json", ReadBattlefield, *assets);
 
     theme = read("theme.json", ReadThemeColours);
     menu = read("menu.json", ReadMenu, *assets);
+    levels = ReadLevels(folder, towers, enemies);
 }
 
 }  // namespace Orvane::Valdrost

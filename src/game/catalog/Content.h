@@ -10,9 +10,11 @@
 #include "game/catalog/MenuContent.h"
 #include "game/catalog/ProjectConfig.h"
 #include "game/catalog/RuneDataSO.h"
+#include "game/catalog/ShotDesign.h"
 #include "game/catalog/SoundTable.h"
 #include "game/catalog/TalentInfoSO.h"
 #include "game/catalog/ThemeColours.h"
+#include "game/catalog/UnitEffects.h"
 
 #include <memory>
 
@@ -35,6 +37,8 @@ struct Content {
     RuneDataSO runes;
     FTUEData tutorial;
 
+    UnitEffects unitEffects;
+    ShotTable shots;
     TowerLevelData towers;
     EnemyDatabase enemies;
     BattlefieldConfig battlefield;

@@ -5,6 +5,9 @@
 
 #include <string>
 
+struct Effect;
+struct Model;
+
 namespace Orvane::Valdrost {
 
 /// The class that gives a tower its behaviour.
@@ -17,7 +20,7 @@ constexpr auto EnumNames(TowerClass) {
 
 /// The soldiers of a troop tower. They strike with the tower's numbers.
 struct TroopDesign {
-    std::string model;
+    const Model* model = nullptr;
     /// How many there are at the first level; each further level adds one.
     int minTroops = 0;
     float maxHealth = 0;
@@ -40,8 +43,10 @@ struct TowerDesign {
     bool isSingleTarget = false;
     /// The width of an area tower's flame or beam.
     float width = 0;
-    /// The particle effect of its beat: a muzzle flash, a flame, a pulse. May be empty.
-    std::string effect;
+    /// The particles of its work: a muzzle flash, a flame, the sparks at a beam's end, a pulse. May be null.
+    const Effect* effect = nullptr;
+    /// A sound tag, for a type that has no firing sound of its own. May be empty.
+    std::string sound;
     /// Of its beam.
     Color color;
     TroopDesign troops;

@@ -30,7 +30,7 @@ public:
         FeedbackPlayer* takingDamage = nullptr;
         FeedbackPlayer* healing = nullptr;
         FeedbackPlayer* iceHit = nullptr;
-        /// These two last until they are stopped.
+        /// Lasts until it is stopped.
         FeedbackPlayer* iced = nullptr;
         FeedbackPlayer* magmaDamage = nullptr;
     };

@@ -9,8 +9,8 @@ void ShieldEnemyCombatHandler::Init(BaseEnemyController& inController) {
     EnemyCombatHandler::Init(inController);
     isShielded = Stats().IsShielded;
     shieldHealth = isShielded ? Stats().ShieldHealth : 0;
-    shieldBar.ResetProgress(1);
-    shieldBar.Object().SetActive(isShielded);
+    shield.shieldBar.ResetProgress(1);
+    shield.shieldBar.Object().SetActive(isShielded);
 }
 
 void ShieldEnemyCombatHandler::TakeDamage(const Damage& damage) {
@@ -24,14 +24,15 @@ void ShieldEnemyCombatHandler::TakeDamage(const Damage& damage) {
 }
 
 float ShieldEnemyCombatHandler::TakeShieldDamage(float armorDamage) {
-    PlayIfSet(blockFeedback);
     if (shieldHealth > armorDamage) {
         shieldHealth -= armorDamage;
-        shieldBar.SetProgress(shieldHealth / Stats().ShieldHealth);
+        shield.shieldBar.SetProgress(shieldHealth / Stats().ShieldHealth);
+        PlayIfSet(shield.blockFeedback);
         return 0;
     }
     isShielded = false;
-    shieldBar.Object().SetActive(false);
+    shield.shieldBar.Object().SetActive(false);
+    PlayIfSet(shield.breakFeedback);
     return armorDamage - std::exchange(shieldHealth, 0.0f);
 }
 

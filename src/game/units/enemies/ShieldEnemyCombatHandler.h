@@ -9,9 +9,15 @@ namespace Orvane::Valdrost::Enemy {
 /// While its shield stands, only the armour part of a hit counts, and only against the shield.
 class ShieldEnemyCombatHandler final : public EnemyCombatHandler {
 public:
-    /// The bar is alone on its object.
-    ShieldEnemyCombatHandler(const Settings& inSettings, WorldBar& inShieldBar, FeedbackPlayer* inBlockFeedback)
-        : EnemyCombatHandler(inSettings), shieldBar(inShieldBar), blockFeedback(inBlockFeedback) {}
+    struct Shield {
+        /// Alone on its object, which is shown while the shield stands.
+        WorldBar& shieldBar;
+        FeedbackPlayer* blockFeedback = nullptr;
+        FeedbackPlayer* breakFeedback = nullptr;
+    };
+
+    ShieldEnemyCombatHandler(const Settings& inSettings, const Shield& inShield)
+        : EnemyCombatHandler(inSettings), shield(inShield) {}
 
     void Init(BaseEnemyController& inController) override;
     void TakeDamage(const Damage& damage) override;
@@ -22,8 +28,7 @@ private:
     /// What is left of the armour damage once the shield has taken its share.
     float TakeShieldDamage(float armorDamage);
 
-    WorldBar& shieldBar;
-    FeedbackPlayer* blockFeedback;
+    Shield shield;
     bool isShielded = false;
     float shieldHealth = 0;
 };

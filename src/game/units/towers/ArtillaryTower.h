@@ -12,7 +12,7 @@ public:
     using ProjectileTower::ProjectileTower;
 
 private:
-    void IntervalBeat() override { Model().animator.SetTrigger(kShootTrigger); }
+    void IntervalBeat() override { pTowerAnimator().SetTrigger(kShootTrigger); }
 
     void UpgradeModelByLevel(int levelIndex) override {
         ProjectileTower::UpgradeModelByLevel(levelIndex);

@@ -9,7 +9,10 @@ namespace Orvane::Valdrost {
 void DotAoETower::InitTower() {
     TowerBase::InitTower();
     Area().SetLocalScale(initialScale + weapon.scaleOffset * towerStat.radius);
-    if (weapon.flameMouth) weapon.flameMouth->Object().SetParent(Model().muzzle);
+    if (weapon.flameMouth) {
+        weapon.flameMouth->Object().SetParent(Model().muzzle);
+        weapon.flameMouth->startSize = towerStat.radius / kFlameLength;
+    }
     // The flame has gone out with the last level's model; the next beat lights it again.
     SetAttacking(false);
 }

@@ -31,6 +31,9 @@ public:
     Vec3 MuzzlePosition() const { return Model().muzzle.Position(); }
 
 private:
+    /// Of the flame effect as it is authored.
+    static constexpr float kFlameLength = 11;
+
     void IntervalBeat() override;
     void EndIntervalBeat() override { SetAttacking(false); }
     void TowerEnemiesUpdated() override;

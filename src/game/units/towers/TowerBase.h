@@ -76,6 +76,8 @@ public:
     TowerHealthHandler* HealthHandler() const { return settings.towerHealthHandler; }
     /// In order of entry.
     std::span<const Handle<BaseEnemyController>> EnemiesInRange() const { return towerEnemies; }
+    /// Of the model on show.
+    Animator& pTowerAnimator() const { return Model().animator; }
     bool IsEngagementMaxed() const { return MaxEngagementWeight <= float(engagementWeight); }
 
     // Life
@@ -111,7 +113,7 @@ public:
 
     /// The placing feedback, then the placing animation.
     void PlayPlacingFeedback() const;
-    void PlayPlacingAnimation() const { Model().animator.SetTrigger("Placed"); }
+    void PlayPlacingAnimation() const { pTowerAnimator().SetTrigger("Placed"); }
     void PlayUpgradeFeedback() const { PlayIfSet(settings.feedbacks.upgrade); }
     void PlayHitFeedback() const { PlayIfSet(settings.feedbacks.hit); }
     void PlayPickUpFeedback() const { PlayIfSet(settings.feedbacks.pickUp); }

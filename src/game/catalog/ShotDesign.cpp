@@ -1,0 +1,52 @@
+#include "game/catalog/ShotDesign.h"
+
+#include "game/catalog/Assets.h"
+#include "game/catalog/UnitValues.h"
+
+namespace Orvane::Valdrost {
+
+namespace {
+
+void ReadLook(const ContentNode& node, const Assets& assets, ShotDesign& shot) {
+    shot.model = &assets.models.Read(node["model"]);
+    const ContentNode trail = node["trail"];
+    shot.trail = {assets.models.Colors().Read(trail["color"]), ReadPositive(trail["width"]), trail.Get("glows", false)};
+    shot.trailSeconds = ReadPositive(trail["seconds"]);
+    if (const auto impact = node.Find("impact")) shot.impactEffect = &assets.effects.Read(*impact);
+    shot.impactSound = ReadSoundTag(node, "sound");
+}
+
+ShotDesign ReadShot(const ContentNode& node, const Assets& assets) {
+    ShotDesign shot{.shotClass = node["class"].As<ShotClass>(),
+                    .isEnemyShot = node.Get("enemy", false),
+                    .hitsAir = node.Get("hitsAir", true),
+                    .isHoming = node.Get("homing", true)};
+    if (const auto arc = node.Find("arc")) {
+        shot.arcHeight = ReadPositive((*arc)["height"]);
+        shot.arcLength = ReadPositive((*arc)["length"]);
+    }
+    if (shot.shotClass == ShotClass::Cannon) shot.blastRadius = ReadPositive(node["blastRadius"]);
+    if (shot.shotClass == ShotClass::Ballista) shot.lifeSeconds = ReadPositive(node["lifeSeconds"]);
+    if (shot.shotClass == ShotClass::Debuff) {
+        shot.slowFactor = ReadPositive(node["slowFactor"]);
+        shot.slowSeconds = ReadPositive(node["slowSeconds"]);
+    }
+    ReadLook(node, assets, shot);
+    return shot;
+}
+
+}  // namespace
+
+ShotTable ReadShots(const ContentNode& root, const Assets& assets) {
+    ShotTable shots;
+    for (const ContentNode& node : root.Members()) shots[node.Key()] = ReadShot(node, assets);
+    return shots;
+}
+
+const ShotDesign& ReadShotName(const ContentNode& name, const ShotTable& shots) {
+    const auto found = shots.find(name.As<std::string>());
+    name.Check(found != shots.end(), "there is no such shot");
+    return found->second;
+}
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,121 @@
+#include "game/catalog/TowerReader.h"
+
+#include "game/catalog/Assets.h"
+#include "game/catalog/ModelNames.h"
+#include "game/catalog/UnitValues.h"
+
+#include <fmt/core.h>
+
+namespace Orvane::Valdrost {
+
+namespace {
+
+bool Shoots(TowerClass towerClass) {
+    using enum TowerClass;
+    return towerClass == Projectile || towerClass == Artillary || towerClass == Ballista || towerClass == Sniper;
+}
+
+TowerStat ReadLevel(const ContentNode& node, TowerClass towerClass, int cost) {
+    const bool isIdle = towerClass == TowerClass::Wall || towerClass == TowerClass::King;
+    return {.radius = isIdle ? 0 : ReadPositive(node["radius"]),
+            .fireInterval = isIdle ? 0 : ReadPositive(node["interval"]),
+            .projectileSpeed = Shoots(towerClass) ? ReadPositive(node["shotSpeed"]) : 0,
+            .damage = ReadAmount(node, "damage"),
+            .shieldDamage = ReadAmount(node, "shieldDamage"),
+            .critDamageModifierPercent = ReadAmount(node, "critBonus"),
+            .critDamageProbability = ReadAmount(node, "critChance"),
+            .count = ReadAmount<int>(node, "count"),
+            .MaxHealth = towerClass == TowerClass::Troop ? 0 : ReadPositive(node["health"]),
+            .buffValue = ReadAmount(node, "slowFactor"),
+            .buffDuration = ReadAmount(node, "slowSeconds"),
+            .TowerCost = cost,
+            .SellCost = ReadAmount<int>(node, "sell"),
+            .UpgradeCost = ReadAmount<int>(node, "upgrade")};
+}
+
+TroopDesign ReadTroops(const ContentNode& node, const Assets& assets) {
+    return {.model = &assets.models.Read(node["model"]),
+            .minTroops = int(ReadPositive(node["count"])),
+            .maxHealth = ReadPositive(node["health"]),
+            .attackRange = ReadPositive(node["reach"]),
+            .speed = ReadPositive(node["speed"])};
+}
+
+void ReadGun(const ContentNode& node, const ShotTable& shots, TowerDesign& design) {
+    const ShotDesign& shot = ReadShotName(node["shot"], shots);
+    const bool fits = (shot.shotClass == ShotClass::Ballista) == (design.towerClass == TowerClass::Ballista);
+    node["shot"].Check(fits && !shot.isEnemyShot, "this class of tower cannot fire that shot");
+    design.shot = node["shot"].As<std::string>();
+    design.hitsAir = shot.hitsAir;
+    design.alwaysTargetClosestEnemy = node.Get("alwaysRetargets", false);
+}
+
+TowerDesign ReadDesign(const ContentNode& node, const Assets& assets, const ShotTable& shots) {
+    using enum TowerClass;
+    TowerDesign design{.towerClass = node["class"].As<TowerClass>(), .sound = ReadSoundTag(node, "sound")};
+    const TowerClass towerClass = design.towerClass;
+    if (node.Has("effect") || towerClass == DotAoE || towerClass == Heal || towerClass == Trap) {
+        design.effect = &assets.effects.Read(node["effect"]);
+    }
+    if (Shoots(towerClass)) {
+        ReadGun(node, shots, design);
+    } else {
+        design.hitsAir = node.Get("hitsAir", false);
+    }
+    if (towerClass == Chain) design.lightningRange = ReadPositive(node["lightningRange"]);
+    if (towerClass == Troop) design.troops = ReadTroops(node["troops"], assets);
+    if (towerClass == DotAoE) {
+        design.width = ReadPositive(node["width"]);
+        design.isSingleTarget = node.Has("beam");
+        if (design.isSingleTarget) design.color = assets.models.Colors().Read(node["beam"]);
+    }
+    return design;
+}
+
+/// The model of each level must exist, and be able to let a shot go if the tower waits for that.
+void CheckModels(const ContentNode& node, const TowerStatCollection& tower, const Assets& assets) {
+    const TowerClass towerClass = tower.design.towerClass;
+    for (int level = 0; level < std::ssize(tower.towerStatCollection); ++level) {
+        const std::string name = ModelName(tower.towerType, level);
+        const Model* model = assets.models.Find(name);
+        node.Check(model, fmt::format("there is no model \"{}\"", name));
+        if (!Shoots(towerClass) || towerClass == TowerClass::Projectile) continue;
+        const Rig& rig = assets.rigs.For(*model);
+        const int shooting = rig.FindState("Bomb");
+        node.Check(shooting >= 0 && !rig.states[shooting].events.empty(),
+                   fmt::format("the rig of \"{}\" has no \"Bomb\" state that lets a shot go", name));
+    }
+}
+
+TowerStatCollection ReadTower(const ContentNode& node, const Assets& assets, const ShotTable& shots) {
+    const auto type = node.KeyAs<TowerType>();
+    TowerStatCollection tower{.DisplayName = node["name"].As<std::string>(),
+                              .towerType = type,
+                              .Icon = {"model:" + ModelName(type, 0)},
+                              .UnlockDescription = node["text"].As<std::string>(),
+                              .unlockLevel = node.Get("arena", -1),
+                              .MaxEngagementWeight = node.Get("attackers", 2.0f),
+                              .design = ReadDesign(node, assets, shots)};
+    const TowerClass towerClass = tower.design.towerClass;
+    node["class"].Check((type == TowerType::King) == (towerClass == TowerClass::King), "only the king is a King");
+
+    const int cost = ReadAmount<int>(node, "cost");
+    tower.towerStatCollection = node["levels"].List([&](const auto& level) { return ReadLevel(level, towerClass, cost); });
+    node["levels"].Check(!tower.towerStatCollection.empty(), "must not be empty");
+    CheckModels(node, tower, assets);
+    return tower;
+}
+
+}  // namespace
+
+TowerLevelData ReadTowers(const ContentNode& root, const Assets& assets, const ShotTable& shots) {
+    TowerLevelData table;
+    for (const ContentNode& node : root.Members()) table.towerStatCollections.push_back(ReadTower(node, assets, shots));
+    for (const TowerType type : EnumValues<TowerType>()) {
+        const bool isTower = type != TowerType::None && type != TowerType::All;
+        root.Check(!isTower || table.Find(type), fmt::format("the tower \"{}\" is missing", NameOf(type)));
+    }
+    return table;
+}
+
+}  // namespace Orvane::Valdrost
