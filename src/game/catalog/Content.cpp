@@ -26,10 +26,10 @@ Content::Content(const ContentFolder& folder) : assets(std::make_shared<Assets>(
     towers = read("towers.json", ReadTowers, *assets, shots);
     enemies = read("enemies.json", ReadEnemies, *assets, shots);
     battlefield = read("battlefield.json", ReadBattlefield, *assets);
+    levels = ReadLevels(folder, towers, enemies);
 
     theme = read("theme.json", ReadThemeColours);
     menu = read("menu.json", ReadMenu, *assets);
-    levels = ReadLevels(folder, towers, enemies);
 }
 
 }  // namespace Orvane::Valdrost

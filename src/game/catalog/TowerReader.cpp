@@ -100,7 +100,8 @@ TowerStatCollection ReadTower(const ContentNode& node, const Assets& assets, con
     node["class"].Check((type == TowerType::King) == (towerClass == TowerClass::King), "only the king is a King");
 
     const int cost = ReadAmount<int>(node, "cost");
-    tower.towerStatCollection = node["levels"].List([&](const auto& level) { return ReadLevel(level, towerClass, cost); });
+    tower.towerStatCollection =
+        node["levels"].List([&](const auto& level) { return ReadLevel(level, towerClass, cost); });
     node["levels"].Check(!tower.towerStatCollection.empty(), "must not be empty");
     CheckModels(node, tower, assets);
     return tower;

@@ -24,7 +24,8 @@ Number ReadAmount(const ContentNode& node, std::string_view member) {
 /// A member that names a sound, or nothing when it is left out.
 inline std::string ReadSoundTag(const ContentNode& node, std::string_view member) {
     auto tag = node.Get(member, std::string{});
-    if (!tag.empty() && std::ranges::count(AudioHandler::kAllTags, tag) == 0) node[member].Fail("there is no such sound");
+    if (!tag.empty() && std::ranges::count(AudioHandler::kAllTags, tag) == 0)
+        node[member].Fail("there is no such sound");
     return tag;
 }
 

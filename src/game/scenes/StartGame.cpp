@@ -1,6 +1,7 @@
 #include "game/scenes/StartGame.h"
 
 #include "game/kit/ESceneIndex.h"
+#include "game/scenes/GameScene.h"
 #include "game/scenes/StartUpScene.h"
 #include "game/scenes/menu/MenuScene.h"
 #include "game/scenes/world/BuildWorld.h"
@@ -20,7 +21,7 @@ void StartGame(const Content& content) {
 
     addScene(ESceneIndex::EMainMenu, "Main menu", BuildMenuScene);
 
-    addScene(ESceneIndex::EGameScene, "Match", [](SceneObject&, const Content&) {});
+    addScene(ESceneIndex::EGameScene, "Match", BuildGameScene);
 
     world.RegisterScene(Analytics::kPreloadScene, Analytics::PreloadScene(static_cast<int>(ESceneIndex::EInitScene)));
     world.LoadScene(Analytics::kPreloadScene);

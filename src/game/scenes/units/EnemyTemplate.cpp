@@ -45,7 +45,8 @@ void AddBody(SceneObject& unit, const EnemyDesign& design, float height) {
     unit.SetLayer(flies ? Layers::kFlyingEnemy : Layers::kGroundEnemy);
     if (flies) {
         // Down to the ground, where ranges and special tiles feel for it.
-        unit.Add<BoxCollider>(BoxSettings{.size = {radius * 1.6f, height, radius * 1.6f}, .centre = kUp * height / 2.0f});
+        unit.Add<BoxCollider>(
+            BoxSettings{.size = {radius * 1.6f, height, radius * 1.6f}, .centre = kUp * height / 2.0f});
     } else {
         unit.Add<SphereCollider>(SphereSettings{.radius = radius, .centre = kUp * radius});
     }
@@ -68,9 +69,10 @@ EnemyCombatHandler& AddCombat(SceneObject& unit, const EnemyData& data, const Fi
     auto& blocked = hitPoint.Add<FeedbackPlayer>();
     blocked.Add<FlashStep>(figure.renderer, kShieldColor.WithAlpha(0.6f), kFlashSeconds);
     return unit.Add<ShieldEnemyCombatHandler>(
-        settings, ShieldEnemyCombatHandler::Shield{.shieldBar = AddBar(unit, top + 1.3f, {kShieldColor, barSize}),
-                                                   .blockFeedback = &blocked,
-                                                   .breakFeedback = &AddBurst(hitPoint, *content.unitEffects.shieldBreak)});
+        settings,
+        ShieldEnemyCombatHandler::Shield{.shieldBar = AddBar(unit, top + 1.3f, {kShieldColor, barSize}),
+                                         .blockFeedback = &blocked,
+                                         .breakFeedback = &AddBurst(hitPoint, *content.unitEffects.shieldBreak)});
 }
 
 BaseEnemyController::Feedbacks AddFeedbacks(SceneObject& unit, const EnemyDesign& design, const Figure& figure,

@@ -28,8 +28,8 @@ LevelModels AddLevelModels(SceneObject& body, const TowerStatCollection& entry, 
         const Figure figure = AddFigure(body, content.assets->models.Get(ModelName(entry.towerType, level)), content);
         auto& pivot = figure.object.Add<LookAtTransform>(figure.renderer.PartObject("turret"), true);
         auto& bridge = figure.object.Add<ProjectileAnimationBridge>(figure.animator);
-        levels.push_back(&figure.object.Add<TowerUpgradeComponentHolder>(figure.animator, pivot,
-                                                                         figure.renderer.SocketObject("muzzle"), bridge));
+        levels.push_back(&figure.object.Add<TowerUpgradeComponentHolder>(
+            figure.animator, pivot, figure.renderer.SocketObject("muzzle"), bridge));
     }
     return levels;
 }
@@ -88,7 +88,8 @@ TowerBase::Feedbacks AddFeedbacks(SceneObject& body, const TowerDesign& design, 
     hit.Add<PunchStep>(body, Vec3{0.05f, -0.07f, 0.05f}, 0.2f);
 
     // The HUD shows the ruin of any tower that has a health bar.
-    auto& destroy = design.towerClass == TowerClass::Troop ? AddBurst(body, *effects.towerDestroyed) : body.Add<FeedbackPlayer>();
+    auto& destroy =
+        design.towerClass == TowerClass::Troop ? AddBurst(body, *effects.towerDestroyed) : body.Add<FeedbackPlayer>();
     AddSound(destroy, std::string{AudioHandler::TAG_TOWER_DESTRUCTION});
     return {.placing = &placing, .upgrade = &upgrade, .destroy = &destroy, .hit = &hit};
 }
@@ -109,7 +110,8 @@ TowerBase::Settings BuildTowerFrame(SceneObject& tower, const TowerStatCollectio
     const float height = std::min(RendererOf(levels.front()).GetModel().Top(), kWidth);
     tower.tag = ProjectConstants::TowerTag;
     tower.SetLayer(Layers::kTower);
-    tower.Add<BoxCollider>(BoxSettings{.size = {kWidth, height, kWidth}, .centre = kUp * height / 2.0f, .isTrigger = true});
+    tower.Add<BoxCollider>(
+        BoxSettings{.size = {kWidth, height, kWidth}, .centre = kUp * height / 2.0f, .isTrigger = true});
 
     SphereCollider& range = AddRange(tower, !isKing);
     const bool hasHealth = entry.towerStatCollection.front().MaxHealth > 0;

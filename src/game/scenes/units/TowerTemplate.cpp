@@ -70,7 +70,8 @@ void AddTrap(SceneObject& tower, const TowerDesign& design, FeedbackPlayer& firi
     firing.Add<CallStep>([&trap, &design] { Burst(*design.effect, trap.Position(), trap.Stats().radius); });
 }
 
-void AddTroopTower(SceneObject& tower, const TroopDesign& design, TowerBase::Settings settings, const Content& content) {
+void AddTroopTower(SceneObject& tower, const TroopDesign& design, TowerBase::Settings settings,
+                   const Content& content) {
     TroopTower::Garrison garrison{.baseTroopTemplate = TroopTemplate(design, content),
                                   .minTroops = design.minTroops,
                                   .HealFeedback = &AddBurst(tower, *content.unitEffects.heal, 1.3f)};
@@ -111,7 +112,8 @@ void BuildTower(SceneObject& tower, const TowerStatCollection& entry, const Cont
 }  // namespace
 
 ObjectTemplate TowerTemplate(const TowerStatCollection& entry, const Content& content) {
-    return {std::string{NameOf(entry.towerType)}, [&entry, &content](SceneObject& tower) { BuildTower(tower, entry, content); }};
+    return {std::string{NameOf(entry.towerType)},
+            [&entry, &content](SceneObject& tower) { BuildTower(tower, entry, content); }};
 }
 
 }  // namespace Orvane::Valdrost

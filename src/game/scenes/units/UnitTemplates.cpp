@@ -42,7 +42,9 @@ TowerTemplateCollection MakeTowerTemplates(const Content& content) {
     return collection;
 }
 
-ObjectTemplate KingTemplate(const Content& content) { return TowerTemplate(*content.towers.Find(TowerType::King), content); }
+ObjectTemplate KingTemplate(const Content& content) {
+    return TowerTemplate(*content.towers.Find(TowerType::King), content);
+}
 
 std::vector<PoolItem> MakeUnitPools(const Content& content) {
     std::vector<PoolItem> pools;
