@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/progression/CurrencyManager.h"
+#include "platform/ui/Label.h"
+
+namespace Orvane::Valdrost {
+
+/// The match's money, as the controls that spend it see it.
+namespace Coins {
+
+inline bool Cover(int price) {
+    return CurrencyManager::Instance()->CheckHasCoinForSink(price, CurrencyType::CURRENCY_COIN);
+}
+
+/// Takes the price, or nothing when the coins fall short.
+[[nodiscard]] inline bool TrySpend(int price) {
+    if (!Cover(price)) return false;
+    CurrencyManager::Instance()->UpdateCurrencyCount(CurrencyType::CURRENCY_COIN, -std::int64_t{price});
+    return true;
+}
+
+inline void TintPrice(ui::Label& label, int price) { label.SetColour(Cover(price) ? kWhite : kRed); }
+
+}  // namespace Coins
+
+}  // namespace Orvane::Valdrost

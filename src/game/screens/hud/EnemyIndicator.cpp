@@ -1,0 +1,47 @@
+#include "game/screens/hud/EnemyIndicator.h"
+
+#include "game/kit/AudioHandler.h"
+
+namespace Orvane::Valdrost {
+
+void EnemyIndicator::ToggleAllIndicators(bool isOn) const {
+    for (const SpawnIndicator& gate : settings.spawnIndicators) gate.Indicator.SetActive(isOn);
+}
+
+void EnemyIndicator::OnWake() {
+    ToggleAllIndicators(false);
+    ToggleWaveProgressContainer(true);
+    EventController::StartListening(EventID::EVENT_SPAWN_LOCATION, Bind(*this, &EnemyIndicator::OnEnemySpawned));
+    EventController::StartListening(EventID::EVENT_WAVE_START, Bind(*this, &EnemyIndicator::OnWaveSpawned));
+    ShowProgress(1);
+}
+
+void EnemyIndicator::OnEnemySpawned(EventPayload arg) {
+    const auto& gates = settings.spawnIndicators;
+    const auto gate = std::ranges::find(gates, arg.As<SpawnLocations>(), &SpawnIndicator::SpawnPoint);
+    if (gate != gates.end() && !gate->Indicator.IsActiveSelf()) StartRoutine(TurnonIndicator(gate->Indicator));
+}
+
+void EnemyIndicator::ShowProgress(int wave) const {
+    const int count = settings.enemyWavesConfig.GetWaveCount();
+    settings.WaveProgressText.Format("{}{}/{}", settings.authored.WaveTextPrefix, wave, count);
+    settings.progressBar.SetValue(static_cast<float>(wave - 1) / static_cast<float>(count));
+}
+
+Routine EnemyIndicator::TurnonIndicator(SceneObject& indicator) const {
+    indicator.SetActive(true);
+    co_await Seconds{settings.authored.IndicatorDuration};
+    indicator.SetActive(false);
+}
+
+Routine EnemyIndicator::WaveAlertRoutine(int wave) const {
+    ShowProgress(wave);
+    co_await Seconds{settings.authored.waveIndicatorDelayStart};
+    ToggleWaveIndicator(true);
+    AudioHandler::PlayWaveIncomingAudio();
+    settings.waveText.Format("Wave <size=50>{0}</size> Incoming !!", wave);
+    co_await Seconds{settings.authored.waveIndicatorDelay};
+    ToggleWaveIndicator(false);
+}
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,48 @@
+#include "game/screens/hud/EnemyTracker.h"
+
+#include "game/units/enemies/EnemyDeathData.h"
+#include "platform/visual/Camera.h"
+
+namespace Orvane::Valdrost {
+namespace {
+
+bool IsInsideScreen(Vec2 fromCentre, Vec2 halfSize) { return glm::all(glm::lessThan(glm::abs(fromCentre), halfSize)); }
+
+}  // namespace
+
+void EnemyTracker::OnStart() {
+    EventController::StartListening(EventID::EVENT_ENEMY_SPAWNED, Bind(*this, &EnemyTracker::OnEnemySpawned));
+    EventController::StartListening(EventID::EVENT_ENEMY_DIED, Bind(*this, &EnemyTracker::OnEnemyDead));
+}
+
+void EnemyTracker::OnAfterFrame(float) {
+    if (enemyTrackers.empty()) return;
+    const Camera& camera = *Camera::Main();
+    const ui::Pose pose = view.ScreenPose();
+    const Vec2 scale = pose.Scale(), half = pose.size / 2.0f;
+    for (Entry& entry : enemyTrackers) {
+        const Vec2 point = (Vec2{camera.WorldToScreenPoint(entry.enemy->Position())} - pose.centre) / scale;
+        SetMarked(entry, !IsInsideScreen(point, half));
+        if (!entry.marker) continue;
+        const Vec2 clamped = glm::clamp(point, margin - half, half - margin);
+        entry.marker->Place(clamped, point - clamped);
+    }
+}
+
+void EnemyTracker::OnEnemyDead(EventPayload arg) { DisposeEntry(arg.As<Enemy::EnemyDeathData>().EnemyController); }
+
+void EnemyTracker::DisposeEntry(Enemy::BaseEnemyController& enemy) {
+    const auto entry = std::ranges::find(enemyTrackers, Handle{enemy}, &Entry::enemy);
+    if (entry == enemyTrackers.end()) return;
+    SetMarked(*entry, false);
+    enemyTrackers.erase(entry);
+}
+
+void EnemyTracker::SetMarked(Entry& entry, bool marked) const {
+    if (marked == (entry.marker != nullptr)) return;
+    if (!marked) return std::exchange(entry.marker, nullptr)->ReturnToPool();
+    entry.marker = Helper::ObjectPooling::ObjectPooler::Instance()->Spawn<EnemyMarker>(iconPoolTag, Vec3{0});
+    if (entry.marker) entry.marker->OnInstantiate(EnemyDB.GetOffScreenTracker(entry.enemy->GetEnemyType()));
+}
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/catalog/EnemyDatabase.h"
+#include "game/screens/hud/EnemyMarker.h"
+#include "game/units/enemies/BaseEnemyController.h"
+
+namespace Orvane::Valdrost {
+
+/// Marks each enemy that is out of view at the nearest point of the view's edge. An enemy holds a marker only
+/// for as long as it is out there.
+class EnemyTracker final : public Component {
+public:
+    static constexpr std::string_view iconPoolTag = "ENEMY_MARKER";
+
+    /// The markers live in `inView`, the part of the screen that shows the field, and keep `inMargin` inside it.
+    EnemyTracker(const EnemyDatabase& enemies, const ui::Rect& inView, float inMargin)
+        : EnemyDB(enemies), view(inView), margin(inMargin) {}
+
+private:
+    struct Entry {
+        Handle<Enemy::BaseEnemyController> enemy;
+        EnemyMarker* marker = nullptr;
+    };
+
+    void OnStart() override;
+    void OnAfterFrame(float deltaTime) override;
+    void OnEnemySpawned(EventPayload arg) { enemyTrackers.push_back({arg.As<Enemy::BaseEnemyController>()}); }
+    void OnEnemyDead(EventPayload arg);
+    void DisposeEntry(Enemy::BaseEnemyController& enemy);
+    void SetMarked(Entry& entry, bool marked) const;
+
+    const EnemyDatabase& EnemyDB;
+    const ui::Rect& view;
+    float margin;
+    std::vector<Entry> enemyTrackers;
+};
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,22 @@
+#include "game/screens/hud/KingHealthView.h"
+
+#include "game/units/towers/TowerHealthHandler.h"
+
+namespace Orvane::Valdrost {
+
+void KingHealthView::OnFrame(float) {
+    TowerHealthHandler* king = TowerHealthHandler::KingTowerInstance();
+    if (!king) return;
+    const float health = king->GetHealthPercentage();
+    if (!std::exchange(isConnected, true)) {
+        king->ShowHealthOn(settings.label);
+        settings.bar.JumpTo(health);
+    }
+    if (health == settings.bar.Value()) return;
+
+    if (health < settings.bar.Value()) settings.hurtFeedback.Play();
+    settings.bar.SetValue(health);
+    if (settings.label.Text().find(' ') != std::string::npos) settings.bar.SetPlace(settings.widened);
+}
+
+}  // namespace Orvane::Valdrost

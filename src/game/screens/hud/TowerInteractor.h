@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/catalog/HudData.h"
+#include "game/units/towers/TowerBase.h"
+#include "platform/ui/Label.h"
+
+namespace Orvane::Valdrost {
+
+/// The panel that opens on a tapped tower, to upgrade or sell it. Its prices are always those of the tower as it
+/// is now. During its stage of the tutorial it stays open, and each use of it moves that stage on.
+class TowerInteractor final : public Component {
+public:
+    static constexpr std::string_view KEY_INTERACTOR_INTRODUCED = "KEY_INTERACTOR_INTRODUCED";
+
+    struct Settings {
+        const HudData::TowerOptions& authored;
+        const TowerLevelData& towerLevelData;
+        ui::Rect& TowerOptionsPanel;
+        ui::Rect& UpgradePanel;
+        ui::Label& titleText;
+        ui::Label& UpgradeCostText;
+        ui::Label& SellCostText;
+    };
+
+    explicit TowerInteractor(const Settings& inSettings) : settings(inSettings) {}
+
+    void OnSellTowerClicked();
+    void OnUpgradeTowerClicked();
+
+    /// Whether the tower has a next level, and the coins cover it.
+    bool CanUpgrade(const TowerBase& tower) const;
+    /// The tower that the panel is open on, or null.
+    TowerBase* ShownTower() const;
+    bool IsIntroducing() const { return IsFTUEinProgress; }
+
+private:
+    static constexpr int kAtLastLevel = -1;
+
+    void OnEnable() override;
+    void OnDisable() override { subscriptions.Clear(); }
+    void OnAfterFrame(float deltaTime) override;
+    void ShowTowerOptions(EventPayload arg);
+    void HidePanel() { ToggleOptionsPanel(false); }
+    void OnFTUEEnded(EventPayload arg);
+    void ToggleOptionsPanel(bool isActive);
+    void PopulateTowerOptionsPanel(const TowerBase& tower);
+    void MovePanelTo(const TowerBase& tower);
+    void AdvanceIntroduction() const;
+    int UpgradeCost(const TowerBase& tower) const;
+    int SellCost(const TowerBase& tower) const;
+
+    Settings settings;
+    Subscriptions subscriptions;
+    /// Empty while the panel is closed.
+    Handle<TowerBase> currentTower;
+    bool IsFTUEinProgress = false;
+};
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,56 @@
+#include "game/screens/hud/TowerSpawnButton.h"
+
+#include "game/screens/hud/Coins.h"
+#include "game/screens/theme/PriceLabel.h"
+#include "game/units/towers/TowerUpgradeTracker.h"
+
+namespace Orvane::Valdrost {
+
+void TowerSpawnButton::Initialize(TowerType towerType, Vec2 size) {
+    Element().SetSize(size);
+    Object().name = fmt::format("Card{}", NameOf(towerType));
+    currentTowerType = towerType;
+    if (Sprite icon = settings.towerData.GetIconByType(towerType)) settings.towerImage.sprite = std::move(icon);
+    settings.displayName.SetText(settings.towerData.GetNameByType(towerType));
+    const int level = TowerUpgradeTracker::Instance()->GetTowerLevel(towerType);
+    ShowPrice(settings.coinCost, CurrencyType::CURRENCY_COIN, settings.towerData.GetCostByType(towerType, level));
+}
+
+bool TowerSpawnButton::IsAffordable() const { return Coins::Cover(coinCostValue); }
+
+void TowerSpawnButton::OnButtonPressed() {
+    if (!IsAffordable()) return;
+    EventController::TriggerEvent(EventID::EVENT_TOWER_SELECTED, currentTowerType);
+    settings.glowFrame.SetVisible(true);
+}
+
+void TowerSpawnButton::OnStart() {
+    EventController::StartListening(EventID::EVENT_TOWER_UPDATED, Bind(*this, &TowerSpawnButton::UpdateUIElements));
+    for (const EventID end : {EventID::EVENT_TOWER_INVALID_PLACEMENT, EventID::EVENT_TOWER_PLACED}) {
+        EventController::StartListening(end, Bind(*this, &TowerSpawnButton::DisableButtonGlow));
+    }
+    UpdateUIElements(currentTowerType);
+}
+
+void TowerSpawnButton::OnFrame(float) {
+    Coins::TintPrice(settings.coinCost, coinCostValue);
+    settings.towerImage.SetGrey(IsAffordable() ? 0.0f : 0.85f);
+}
+
+void TowerSpawnButton::OnPointerDown(const Finger& finger) {
+    Button::OnPointerDown(finger);
+    // The drag follows the first finger, so another could not finish what it began here.
+    if (finger.isPrimary) OnButtonPressed();
+}
+
+void TowerSpawnButton::UpdateUIElements(EventPayload arg) {
+    if (arg.As<TowerType>() != currentTowerType) return;
+    const int tracked = TowerUpgradeTracker::Instance()->GetTowerLevel(currentTowerType);
+    const int level = std::max(std::min(tracked, settings.towerData.GetTowerStatsCount(currentTowerType) - 1), 1);
+    coinCostValue = settings.towerData.GetTowerStat(currentTowerType, level - 1).TowerCost;
+    ShowPrice(settings.coinCost, CurrencyType::CURRENCY_COIN, coinCostValue, IsAffordable());
+    settings.level.Format("{}", level);
+    Log::Info("UI Elements for {}Updated", NameOf(currentTowerType));
+}
+
+}  // namespace Orvane::Valdrost

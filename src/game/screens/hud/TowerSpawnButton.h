@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/catalog/TowerLevelData.h"
+#include "game/kit/EventController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Orvane::Valdrost {
+
+/// A tower's card. A finger that lands on it, with the coins for it, is at once dragging a new tower.
+class TowerSpawnButton final : public ui::Button {
+public:
+    struct Settings {
+        const TowerLevelData& towerData;
+        ui::Image& towerImage;
+        ui::Label& coinCost;
+        ui::Label& level;
+        ui::Label& displayName;
+        /// Lit from the press until the tower is placed or discarded.
+        ui::Rect& glowFrame;
+    };
+
+    explicit TowerSpawnButton(const Settings& inSettings) : settings(inSettings) {}
+
+    void Initialize(TowerType towerType, Vec2 size);
+    TowerType Type() const { return currentTowerType; }
+    bool IsAffordable() const;
+    void OnButtonPressed();
+
+private:
+    void OnStart() override;
+    void OnFrame(float deltaTime) override;
+    void OnPointerDown(const Finger& finger) override;
+    void UpdateUIElements(EventPayload arg);
+    void DisableButtonGlow() { settings.glowFrame.SetVisible(false); }
+
+    Settings settings;
+    TowerType currentTowerType = TowerType::Archer;
+    int coinCostValue = 0;
+};
+
+}  // namespace Orvane::Valdrost
