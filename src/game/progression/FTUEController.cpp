@@ -20,6 +20,18 @@ void FTUEController::ProgressFTUEPhase(int index) {
     }
 }
 
+void FTUEController::SkipRestOfStage() {
+    if (!pIsFTUEPending()) return;
+    isLockNext = true;
+    EndStage();
+}
+
+void FTUEController::RewindStage() {
+    currentPhaseIndex = 0;
+    isLockNext = false;
+    TryTogglePause();
+}
+
 void FTUEController::HoldPause() {
     isPaused = true;
     GameplayPause::Hold(*this);

@@ -25,6 +25,10 @@ public:
     /// Moves stage `index` on to its next step, or ends it.
     void ProgressFTUEPhase(int index);
     void ProgressFTUEPhase() { ProgressFTUEPhase(currentIndex); }
+    /// Ends the pending stage for good, whichever step it is at.
+    void SkipRestOfStage();
+    /// Goes back to the pending stage's first step, without announcing it.
+    void RewindStage();
 
     /// The tutorial has one hold on the pause, whoever shows its step, and it ends with the stage.
     void HoldPause();

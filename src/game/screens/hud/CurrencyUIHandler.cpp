@@ -2,7 +2,7 @@
 
 #include "game/kit/AudioHandler.h"
 #include "game/progression/FTUEController.h"
-#include "game/waves/EnemySpawner.h"
+#include "game/waves/WaveCompleteEventData.h"
 
 namespace Orvane::Valdrost {
 

@@ -1,6 +1,6 @@
 #include "game/screens/hud/TowerInteractor.h"
 
-#include "game/battlefield/GridTileV2.h"
+#include "game/battlefield/TowerTrade.h"
 #include "game/kit/AudioHandler.h"
 #include "game/progression/FTUEController.h"
 #include "game/save/GameDataManager.h"
@@ -13,35 +13,27 @@ namespace Orvane::Valdrost {
 
 void TowerInteractor::OnSellTowerClicked() {
     TowerBase* tower = ShownTower();
-    if (!tower) return;
-    tower->PickUpTower();
-    CurrencyManager::Instance()->GrantCoins(SellCost(*tower));
+    if (!tower || !TowerTrade::Sell(*tower, settings.towerLevelData, settings.authored.TowerDestroyTimer)) return;
     AudioHandler::PlayCoinCollectAudio();
-    tower->PlacedGrid()->RemoveOccupancy();
-    tower->PlayPlacingFeedback();
-    EventController::TriggerEvent(EventID::EVENT_REMOVE_WALLS, *tower);
-    EventController::TriggerEvent(EventID::EVENT_TOWER_SOLD, *tower);
-    tower->Object().Destroy(settings.authored.TowerDestroyTimer);
     HidePanel();
     AdvanceIntroduction();
 }
 
 void TowerInteractor::OnUpgradeTowerClicked() {
     TowerBase* tower = ShownTower();
-    if (!tower || !CanUpgrade(*tower) || !Coins::TrySpend(UpgradeCost(*tower))) return;
-    tower->UpgradeTower(1);
+    if (!tower || !TowerTrade::Upgrade(*tower, settings.towerLevelData)) return;
     AdvanceIntroduction();
     EventController::TriggerEvent(EventID::EVENT_TOWER_INVALID_PLACEMENT);
     HidePanel();
 }
 
 bool TowerInteractor::CanUpgrade(const TowerBase& tower) const {
-    const int cost = UpgradeCost(tower);
-    return tower.pTowerType() != TowerType::Wall && cost != kAtLastLevel && Coins::Cover(cost);
+    const std::optional<int> cost = TowerTrade::UpgradePrice(tower, settings.towerLevelData);
+    return tower.pTowerType() != TowerType::Wall && cost && Coins::Cover(*cost);
 }
 
 TowerBase* TowerInteractor::ShownTower() const {
-    return currentTower && currentTower->IsPlaced() && !currentTower->HasFallen() ? currentTower.Get() : nullptr;
+    return currentTower && TowerTrade::IsOnField(*currentTower) ? currentTower.Get() : nullptr;
 }
 
 void TowerInteractor::OnEnable() {
@@ -66,8 +58,7 @@ void TowerInteractor::OnAfterFrame(float) {
 void TowerInteractor::ShowTowerOptions(EventPayload arg) {
     TowerBase* tower = arg.Find<TowerBase>();
     if (!tower) return;
-    // The king has no tile, and is not for sale.
-    currentTower = tower->PlacedGrid() ? tower : nullptr;
+    currentTower = tower;
     ToggleOptionsPanel(true);
     if (!currentTower) return;
     AudioHandler::PlayGenericUIButtonClickAudio();
@@ -90,14 +81,15 @@ void TowerInteractor::ToggleOptionsPanel(bool isActive) {
 }
 
 void TowerInteractor::PopulateTowerOptionsPanel(const TowerBase& tower) {
-    const std::string& name = settings.towerLevelData.Find(tower.pTowerType())->DisplayName;
+    const TowerLevelData& table = settings.towerLevelData;
+    const std::string& name = table.Find(tower.pTowerType())->DisplayName;
     settings.titleText.Format(settings.authored.title, name, tower.CurrentLevel() + 1);
-    ShowPrice(settings.SellCostText, CurrencyType::CURRENCY_COIN, SellCost(tower));
-    if (const int cost = UpgradeCost(tower); cost == kAtLastLevel) {
+    ShowPrice(settings.SellCostText, CurrencyType::CURRENCY_COIN, TowerTrade::SellPrice(tower, table));
+    if (const std::optional<int> cost = TowerTrade::UpgradePrice(tower, table)) {
+        ShowPrice(settings.UpgradeCostText, CurrencyType::CURRENCY_COIN, *cost, Coins::Cover(*cost));
+    } else {
         settings.UpgradeCostText.SetText("MAX");
         settings.UpgradeCostText.SetColour(kWhite);
-    } else {
-        ShowPrice(settings.UpgradeCostText, CurrencyType::CURRENCY_COIN, cost, Coins::Cover(cost));
     }
 }
 
@@ -109,16 +101,6 @@ void TowerInteractor::MovePanelTo(const TowerBase& tower) {
 
 void TowerInteractor::AdvanceIntroduction() const {
     if (IsFTUEinProgress) FTUEController::Instance()->ProgressFTUEPhase(FTUEData::kTowerOptionsStage);
-}
-
-int TowerInteractor::UpgradeCost(const TowerBase& tower) const {
-    const TowerLevelData& table = settings.towerLevelData;
-    const bool isLast = tower.CurrentLevel() + 1 >= table.GetTowerStatsCount(tower.pTowerType());
-    return isLast ? kAtLastLevel : table.GetUpgradeCost(tower.pTowerType(), tower.CurrentLevel());
-}
-
-int TowerInteractor::SellCost(const TowerBase& tower) const {
-    return settings.towerLevelData.GetSellingCost(tower.pTowerType(), tower.CurrentLevel());
 }
 
 }  // namespace Orvane::Valdrost

@@ -34,8 +34,6 @@ public:
     bool IsIntroducing() const { return IsFTUEinProgress; }
 
 private:
-    static constexpr int kAtLastLevel = -1;
-
     void OnEnable() override;
     void OnDisable() override { subscriptions.Clear(); }
     void OnAfterFrame(float deltaTime) override;
@@ -46,8 +44,6 @@ private:
     void PopulateTowerOptionsPanel(const TowerBase& tower);
     void MovePanelTo(const TowerBase& tower);
     void AdvanceIntroduction() const;
-    int UpgradeCost(const TowerBase& tower) const;
-    int SellCost(const TowerBase& tower) const;
 
     Settings settings;
     Subscriptions subscriptions;

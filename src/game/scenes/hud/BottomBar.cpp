@@ -1,0 +1,145 @@
+#include "game/scenes/hud/BottomBar.h"
+
+#include "game/save/GameDataManager.h"
+#include "game/screens/hud/InGameBottomBar.h"
+#include "game/screens/hud/TowerUpgradeAll.h"
+#include "game/screens/hud/TowerUpgradePanel.h"
+#include "platform/animation/FeedbackSteps.h"
+
+namespace Orvane::Valdrost {
+
+using namespace ui;
+
+namespace {
+
+constexpr Vec2 kControlSize{78, 88};
+constexpr int kDrawerColumns = 7;
+constexpr Vec2 kDrawerCardSize{70, 96};
+
+/// Across a card, between two shares of its height, so that it fits a card of any size.
+constexpr Placement Across(float from, float to, float margin) {
+    return {{0, from}, {1, to}, kCentre, Vec2{0}, {-2 * margin, 0}};
+}
+
+struct CardFace {
+    Image& picture;
+    Label &name, &price, &level;
+};
+
+CardFace DressCard(const HudFrame& hud, Rect& card) {
+    hud.theme.CardWindow(card, Across(0.3f, 0.94f, 5));
+    return {
+        card.AddChild<Image>("Picture", Across(0.4f, 0.98f, 4)),
+        card.AddChild<Label>("Name", Across(0.28f, 0.46f, 3), hud.theme.Text(20)),
+        card.AddChild<Label>("Price", Across(0.08f, 0.29f, 5), hud.theme.Text(26)),
+        hud.LevelBadge(card, At(kTopLeft, {-1, 1}, {22, 22})),
+    };
+}
+
+TowerSpawnButton& BuildCard(const HudFrame& hud, Rect& row) {
+    Rect& card = row.AddChild("Card", Centred(Vec2{0}));
+    auto& glow = card.AddChild<Panel>("CardGlow", Fill(-5), PanelStyle{hud.theme.colours.goldText, 17});
+    glow.SetVisible(false);
+    const CardFace face = DressCard(hud, card.AddChild<Panel>("Face", Fill(), hud.theme.Slab(Tone::Card, 13)));
+    return card.Object().Add<TowerSpawnButton>(
+        TowerSpawnButton::Settings{hud.content.towers, face.picture, face.price, face.level, face.name, glow});
+}
+
+std::vector<TowerSpawnButton*> BuildCards(const HudFrame& hud, Rect& tray) {
+    auto& row = tray.AddChild<Layout>("Cards", Fill(), Grid(1, {4, 4}));
+    std::vector<TowerSpawnButton*> cards;
+    for (std::size_t count = hud.content.towers.GetAllUpgradableTowerTypes().size(); cards.size() < count;) {
+        cards.push_back(&BuildCard(hud, row));
+    }
+
+    const LabelledButton summon =
+        hud.theme.TextButton(tray, "Summon", Centred({260, 110}), Tone::Accent, hud.texts.cards.summon);
+    summon.label.SetPlace(TopBand(54, 6, 14));
+    auto& animator = tray.Object().Add<Animator>(hud.content.assets->rigs.Get("build_bar"));
+    Animate(animator, "cards", row);
+    Animate(animator, "summon", summon.face);
+
+    auto& bar = hud.logic.Add<InGameBottomBar>(InGameBottomBar::Settings{
+        .projectConfig = hud.content.project,
+        .towerLevelData = hud.content.towers,
+        .buttonMinWidthMap = hud.texts.cards.buttonMinWidthMap,
+        .containerMainTower = row,
+        .containerMainSummon = summon.face,
+        .towerButtons = cards,
+        .costText = summon.face.AddChild<Label>("Price", BottomBand(36, 14), hud.theme.Text(28)),
+        .showTowerCardsAnimator = animator,
+    });
+    summon.button.clicked.Add(Bind(bar, &InGameBottomBar::OnClickSummon));
+    return cards;
+}
+
+void BuildUpgradeAll(const HudFrame& hud, Rect& bar) {
+    auto& face = bar.AddChild<Panel>("UpgradeAll", At(kTopRight, {-6, -10}, kControlSize), hud.theme.Glossy(Tone::Good, 14));
+    face.AddChild<Image>("Icon", At(kTop, {0, -5}, {36, 36}), Sprite{"upgrade"});
+    face.AddChild<Label>("Caption", TopBand(18, 40, 4), hud.theme.Text(14), hud.texts.upgradeAll.caption);
+    auto& refusal = face.Object().Add<FeedbackPlayer>();
+    refusal.Add<ShakeStep>(face.Object(), Vec3{5, 0, 0}, 0.3f);
+
+    auto& control = hud.logic.Add<TowerUpgradeAll>(TowerUpgradeAll::Settings{
+        .authored = hud.texts.upgradeAll,
+        .towerLevelData = hud.content.towers,
+        .upgradeCostText = face.AddChild<Label>("Price", BottomBand(22, 8, 5), hud.theme.Text(18)),
+        .upgradeSuccessful = &AddPulse(face, 0.2f),
+        .upgradeFailed = &refusal,
+        .upgradeAlreadyMaxed = &refusal,
+    });
+    face.Object().Add<Button>(Bind(control, &TowerUpgradeAll::UpgradeAll));
+}
+
+void AddDrawerCard(const HudFrame& hud, Rect& grid, TowerUpgradePanel& panel, const TowerStatCollection& tower) {
+    const TowerType type = tower.towerType;
+    auto& card = grid.AddChild<Panel>(fmt::format("Upgrade{}", NameOf(type)), Centred(kDrawerCardSize),
+                                      hud.theme.Slab(Tone::Good, 13));
+    const CardFace face = DressCard(hud, card);
+    face.picture.sprite = tower.Icon;
+    face.name.SetText(tower.DisplayName);
+    card.AddChild<Image>("Arrow", At(kTopRight, {1, 1}, {24, 24}), Sprite{"upgrade"});
+    auto& button = card.Object().Add<Button>(Bind(panel, [&panel, type] { panel.OnUpgradeAllTowersOfType(type); }));
+    panel.AddType({type, face.level, face.price, button});
+}
+
+/// It lies over the bar, and the match goes on behind it.
+Window& BuildUpgradeDrawer(const HudFrame& hud) {
+    std::vector<TowerStatCollection> towers = hud.content.towers.GetUnlockedTowers(PlayerRecord().ArenaNumber());
+    std::erase_if(towers, [](const TowerStatCollection& tower) { return tower.towerStatCollection.size() < 2; });
+    const float height = std::ssize(towers) > kDrawerColumns ? 276 : kBottomBarHeight;
+
+    auto& drawer = hud.theme.Panel(hud.screen, "UpgradeDrawer", BottomBand(height + 20, -20, -6));
+    Rect& body = drawer.AddChild("Body", Fill(6, 0, 6, 20));
+    Window& window = Window::AddTo(drawer, body);
+    body.AddChild<Label>("Title", TopBand(40, 14, 70), hud.theme.GoldText(26), hud.texts.upgradeByType.title);
+    hud.theme.IconButton(body, "CloseUpgrades", At(kTopRight, {-8, -9}, {50, 50}), Tone::Danger, {"close"},
+                         WithClick(Bind(window, &Window::TurnOff)));
+
+    auto& panel = drawer.Object().Add<TowerUpgradePanel>(hud.texts.upgradeByType.upgradeCost);
+    auto& grid = body.AddChild<Layout>("Types", Fill(6, 62, 6, 8), Grid(kDrawerColumns, {5, 6}));
+    for (const TowerStatCollection& tower : towers) AddDrawerCard(hud, grid, panel, tower);
+    return window;
+}
+
+void BuildDrawerOpener(const HudFrame& hud, Rect& bar, Window& drawer) {
+    auto& face = bar.AddChild<Panel>("OpenUpgrades", At(kBottomRight, {-6, 8}, kControlSize),
+                                     hud.theme.Glossy(Tone::Secondary, 14));
+    face.AddChild<Image>("Icon", At(kTop, {0, -9}, {46, 46}), Sprite{"hammer"});
+    face.AddChild<Label>("Caption", BottomBand(20, 11, 4), hud.theme.Text(16), hud.texts.upgradeByType.caption);
+    face.Object().Add<Button>(WithClick(Bind(drawer, &Window::TurnOn)));
+}
+
+}  // namespace
+
+std::vector<TowerSpawnButton*> BuildBottomBar(const HudFrame& hud) {
+    auto& slab = hud.theme.Panel(hud.screen, "BottomBar", BottomBand(kBottomBarHeight + 20, -20, -6));
+    Rect& bar = slab.AddChild("Rows", Fill(6, 0, 6, 20));
+    auto& tray = bar.AddChild<Panel>("Tray", Fill(3, 7, kControlSize.x + 9, 3), hud.theme.Flat(Tone::Well, 16));
+    const std::vector<TowerSpawnButton*> cards = BuildCards(hud, tray);
+    BuildUpgradeAll(hud, bar);
+    BuildDrawerOpener(hud, bar, BuildUpgradeDrawer(hud));
+    return cards;
+}
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/catalog/Content.h"
+#include "game/kit/ObjectPooler.h"
+#include "game/waves/ReplayButtonView.h"
+
+namespace Orvane::Valdrost {
+
+/// What the rest of the match needs from its interface.
+struct Hud {
+    /// For the match's pooler, which is built afterwards.
+    std::vector<Helper::ObjectPooling::PoolItem> pools;
+    ReplayButtonView& restartButton;
+};
+
+/// The whole interface of a match, its tutorial included. The map loader is built before it: the experience must be
+/// reset by the time the bar first looks at it.
+Hud BuildHud(SceneObject& root, const Content& content, const Arena& arena);
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,52 @@
+#include "game/scenes/hud/HudFrame.h"
+
+#include "game/kit/AudioHandler.h"
+#include "platform/animation/FeedbackSteps.h"
+
+namespace Orvane::Valdrost {
+
+using namespace ui;
+
+HudFrame::HudFrame(SceneObject& root, const Content& inContent, const Arena& inArena)
+    : content(inContent),
+      texts(content.hud),
+      arena(inArena),
+      theme(content.theme),
+      logic(root.AddChild("Interface")),
+      field(Canvas::Create(root, "Field canvas", kFieldCanvas)),
+      screen(Canvas::Create(root, "Screen canvas", kScreenCanvas)),
+      loot(Canvas::Create(root, "Loot canvas", kLootCanvas)),
+      popups(Canvas::Create(root, "Popup canvas", kPopupCanvas)),
+      view(field.AddChild("View", Fill(0, kTopBarHeight, 0, kBottomBarHeight))) {}
+
+Button& HudFrame::DismissButton(const PopupFrame& popup, std::string name, Action onClick) const {
+    const Placement foot = At(kBottom, {0, 30}, {240, 72});
+    return theme.TextButton(popup.body, std::move(name), foot, Tone::Accent, texts.dismiss, WithClick(onClick)).button;
+}
+
+Label& HudFrame::LevelBadge(Rect& parent, Placement where) const {
+    const float height = where.size.y;
+    const PanelStyle plate{theme.colours[Tone::Epic].face, height / 2, height < 30 ? 2.0f : 3.0f, theme.colours.ink};
+    auto& badge = parent.AddChild<Panel>("Badge", where, plate);
+    return badge.AddChild<Label>("Level", Fill(2, 0, 2, 0), theme.Text(std::max(height * 0.58f, 14.0f)), "1");
+}
+
+Action WithClick(Action action) {
+    return [action] {
+        AudioHandler::PlayGenericButtonClickAudio();
+        action();
+    };
+}
+
+void Animate(Animator& animator, const std::string& target, Rect& element) {
+    animator.Drive(target, element.Object());
+    animator.Drive(target, Bind(element, [&element](const ::Pose& pose) { element.SetOpacity(pose.alpha); }));
+}
+
+FeedbackPlayer& AddPulse(Rect& element, float amount) {
+    auto& pulse = element.Object().Add<FeedbackPlayer>();
+    pulse.Add<PunchStep>(element.Object(), Vec3{amount}, 0.25f);
+    return pulse;
+}
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/catalog/Content.h"
+#include "game/screens/theme/Theme.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/FeedbackPlayer.h"
+
+namespace Orvane::Valdrost {
+
+/// What every part of the match's interface is built into.
+struct HudFrame {
+    HudFrame(SceneObject& root, const Content& inContent, const Arena& inArena);
+
+    const Content& content;
+    const HudData& texts;
+    const Arena& arena;
+    Theme theme;
+    /// Holds the components that must run while their panel is hidden.
+    SceneObject& logic;
+    /// The canvases, from the back: what follows things in the world, the bars and buttons, flying loot, popups.
+    ui::Canvas &field, &screen, &loot, &popups;
+    /// The part of `field` between the two bars.
+    ui::Rect& view;
+
+    /// A popup in the middle of the screen.
+    PopupFrame Popup(std::string name, Vec2 size, std::string_view title, Tone ribbon = Tone::Secondary) const {
+        return theme.Popup(popups, std::move(name), size, title, ribbon);
+    }
+    /// The wide button at the foot of a popup that only tells something.
+    ui::Button& DismissButton(const PopupFrame& popup, std::string name, Action onClick) const;
+    /// A small round plate with a level on it.
+    ui::Label& LevelBadge(ui::Rect& parent, ui::Placement where) const;
+};
+
+inline constexpr float kTopBarHeight = 110;
+inline constexpr float kBottomBarHeight = 200;
+
+/// `action`, after the click of a button.
+Action WithClick(Action action);
+/// Lets the track `target` move, scale and fade the element.
+void Animate(Animator& animator, const std::string& target, ui::Rect& element);
+/// A sequence that makes the element swell for a moment.
+FeedbackPlayer& AddPulse(ui::Rect& element, float amount);
+
+}  // namespace Orvane::Valdrost

@@ -1,0 +1,67 @@
+#include "game/scenes/hud/TopBar.h"
+
+#include "game/scenes/menu/SettingsPopup.h"
+#include "game/screens/hud/CurrencyUIHandler.h"
+#include "game/screens/hud/KingHealthView.h"
+
+namespace Orvane::Valdrost {
+
+using namespace ui;
+
+namespace {
+
+constexpr float kFirstRow = -12;
+constexpr float kSecondRow = -64;
+
+ProgressBar& AddBar(const HudFrame& hud, Rect& parent, std::string name, Placement where, Tone tone) {
+    BarStyle style = hud.theme.Bar(tone, where.size.y);
+    style.seconds = 0.5f;
+    return parent.AddChild<ProgressBar>(std::move(name), where, style);
+}
+
+void BuildKingHealth(const HudFrame& hud, Rect& bar) {
+    auto& health = AddBar(hud, bar, "KingHealth", At(kTopLeft, {324, kFirstRow}, {140, 38}), Tone::Danger);
+    health.style.trail = kWhite;
+    auto& crown = health.AddChild<Image>("Crown", Around(kLeft, {10, 2}, {48, 48}), Sprite{"crown"});
+    hud.logic.Add<KingHealthView>(KingHealthView::Settings{
+        .bar = health,
+        .label = health.AddChild<Label>("KingHealthText", Fill(36, 0, 12, 0), hud.theme.Text(23)),
+        .hurtFeedback = AddPulse(crown, 0.4f),
+        .widened = At(kTopLeft, {18, kFirstRow}, {446, 38}),
+    });
+}
+
+}  // namespace
+
+TopBar BuildTopBar(const HudFrame& hud) {
+    const Theme& theme = hud.theme;
+    // It reaches past the screen's edges, so that only its lower lip shows.
+    auto& slab = theme.Panel(hud.screen, "TopBar", TopBand(kTopBarHeight + 20, -20, -6));
+    Rect& bar = slab.AddChild("Rows", Fill(6, 20, 6, 0));
+
+    const Pill coins =
+        theme.CurrencyPill(bar, "Coins", At(kTopLeft, {18, kFirstRow}, {146, 38}), CurrencyType::CURRENCY_COIN);
+    const Pill gems =
+        theme.CurrencyPill(bar, "Gems", At(kTopLeft, {182, kFirstRow}, {120, 38}), CurrencyType::CURRENCY_GEM);
+    BuildKingHealth(hud, bar);
+    Button& gear = BuildSettings(bar, At(kTopRight, {-10, -6}, {54, 54}), hud.popups, hud.content, SettingsPlace::Match);
+
+    auto& experience = AddBar(hud, bar, "Experience", At(kTopLeft, {30, kSecondRow - 3}, {226, 24}), Tone::Epic);
+    Label& level = hud.LevelBadge(experience, Around(kLeft, {2, 0}, {38, 38}));
+    Rect& badge = level.Object().Parent()->Get<Rect>();
+    auto& waves = AddBar(hud, bar, "Waves", At(kTopRight, {-12, kSecondRow - 1}, {236, 28}), Tone::Good);
+    waves.AddChild<Image>("Skull", Around(kLeft, {2, 0}, {38, 38}), Sprite{"skull"});
+
+    hud.logic.Add<CurrencyUIHandler>(CurrencyUIHandler::Settings{
+        .coinText = coins.count,
+        .gemText = gems.count,
+        .xpLevelText = level,
+        .xpSlider = experience,
+        .coinFeedback = AddPulse(coins.icon, 0.3f),
+        .xpFeedback = AddPulse(badge, 0.25f),
+        .settingsButton = gear.Object(),
+    });
+    return {coins, badge, waves, waves.AddChild<Label>("WaveText", Fill(20, 0, 8, 0), theme.Text(18))};
+}
+
+}  // namespace Orvane::Valdrost

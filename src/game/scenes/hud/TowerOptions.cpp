@@ -1,0 +1,48 @@
+#include "game/scenes/hud/TowerOptions.h"
+
+namespace Orvane::Valdrost {
+
+using namespace ui;
+
+namespace {
+
+/// A button with an icon, and beside it a caption over a price, which is the label returned.
+LabelledButton PricedButton(const Theme& theme, Rect& panel, std::string name, Placement where, Tone tone, Sprite icon,
+                            std::string_view caption) {
+    const float height = where.size.y;
+    auto& face = panel.AddChild<Panel>(std::move(name), where, theme.Glossy(tone));
+    face.AddChild<Image>("Icon", At(kLeft, {8, 3}, Vec2{height * 0.6f}), std::move(icon));
+    Rect& lines = face.AddChild("Lines", Fill(height * 0.6f + 10, 6, 8, 9));
+    lines.AddChild<Label>("Caption", TopBand(height * 0.32f), theme.Text(height * 0.26f), caption);
+    auto& price = lines.AddChild<Label>("Price", BottomBand(height * 0.42f), theme.Text(height * 0.34f));
+    return {face, face.Object().Add<Button>(), price};
+}
+
+}  // namespace
+
+TowerOptions BuildTowerOptions(const HudFrame& hud) {
+    const Theme& theme = hud.theme;
+    const HudData::TowerOptions& texts = hud.texts.towerOptions;
+    Rect& panel = hud.screen.AddChild("TowerOptions", Centred({176, 320}));
+    auto& column = panel.AddChild<Layout>("Upper", TopBand(104), Column(2, kBottom));
+    auto& tag = column.AddChild<Panel>("Tag", Centred({168, 30}), PanelStyle{theme.colours.ink.WithAlpha(0.88f), 15});
+    const LabelledButton upgrade =
+        PricedButton(theme, column, "UpgradeTower", Centred({156, 70}), Tone::Good, {"upgrade"}, texts.upgrade);
+    const LabelledButton sell =
+        PricedButton(theme, panel, "SellTower", At(kBottom, {0, 66}, {120, 58}), Tone::Danger, {"sell"}, texts.sell);
+
+    auto& interactor = hud.logic.Add<TowerInteractor>(TowerInteractor::Settings{
+        .authored = texts,
+        .towerLevelData = hud.content.towers,
+        .TowerOptionsPanel = panel,
+        .UpgradePanel = upgrade.face,
+        .titleText = tag.AddChild<Label>("TowerTitle", Fill(10, 0, 10, 0), theme.Text(18)),
+        .UpgradeCostText = upgrade.label,
+        .SellCostText = sell.label,
+    });
+    upgrade.button.clicked.Add(Bind(interactor, &TowerInteractor::OnUpgradeTowerClicked));
+    sell.button.clicked.Add(Bind(interactor, &TowerInteractor::OnSellTowerClicked));
+    return {interactor, upgrade.face, sell.face};
+}
+
+}  // namespace Orvane::Valdrost
