@@ -30,6 +30,7 @@ Content::Content(const ContentFolder& folder) : assets(std::make_shared<Assets>(
 
     theme = read("theme.json", ReadThemeColours);
     menu = read("menu.json", ReadMenu, *assets);
+    hud = read("hud.json", ReadHud, *assets, towers);
 }
 
 }  // namespace Orvane::Valdrost

@@ -4,6 +4,7 @@
 #include "game/catalog/BattlefieldConfig.h"
 #include "game/catalog/EconomyConfig.h"
 #include "game/catalog/FTUEData.h"
+#include "game/catalog/HudData.h"
 #include "game/catalog/LandLooks.h"
 #include "game/catalog/LevelBoostSO.h"
 #include "game/catalog/LevelDataSO.h"
@@ -46,6 +47,7 @@ struct Content {
 
     ThemeColours theme;
     MenuContent menu;
+    HudData hud;
     LandLooks lands;
 };
 

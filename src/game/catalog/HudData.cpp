@@ -1,6 +1,7 @@
 #include "game/catalog/HudData.h"
 
 #include "game/catalog/Assets.h"
+#include "game/catalog/TowerLevelData.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -21,9 +22,9 @@ std::string Pattern(const ContentNode& node, const Args&... samples) {
     return Text(node);
 }
 
-HudData::Cards ReadCards(const ContentNode& node, int cardCount) {
+HudData::Cards ReadCards(const ContentNode& node, std::size_t cardCount) {
     HudData::Cards cards{node["widths"].ListOf<float>(), Text(node["summon"])};
-    node["widths"].Check(std::ssize(cards.buttonMinWidthMap) > cardCount, "needs a width for every number of cards");
+    node["widths"].Check(cards.buttonMinWidthMap.size() > cardCount, "needs a width for every number of cards");
     return cards;
 }
 
@@ -74,9 +75,9 @@ HudData::SpecialTiles ReadTileRows(const ContentNode& node, const Assets& assets
 
 }  // namespace
 
-HudData ReadHud(const ContentNode& root, const Assets& assets, int cardCount) {
+HudData ReadHud(const ContentNode& root, const Assets& assets, const TowerLevelData& towers) {
     return {
-        .cards = ReadCards(root["cards"], cardCount),
+        .cards = ReadCards(root["cards"], towers.GetAllUpgradableTowerTypes().size()),
         .upgradeAll = ReadUpgradeAll(root["upgradeAll"]),
         .upgradeByType = ReadUpgradeByType(root["upgradeByType"]),
         .towerOptions = ReadTowerOptions(root["towerOptions"]),

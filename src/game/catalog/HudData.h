@@ -9,6 +9,7 @@
 namespace Orvane::Valdrost {
 
 struct Assets;
+struct TowerLevelData;
 
 /// The texts, delays and prices of the match's interface, from `content/hud.json`. Times are in seconds.
 struct HudData {
@@ -84,6 +85,6 @@ struct HudData {
     std::string dismiss, tapToContinue;
 };
 
-HudData ReadHud(const ContentNode& root, const Assets& assets, int cardCount);
+HudData ReadHud(const ContentNode& root, const Assets& assets, const TowerLevelData& towers);
 
 }  // namespace Orvane::Valdrost

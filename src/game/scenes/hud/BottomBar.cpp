@@ -107,7 +107,7 @@ void AddDrawerCard(const HudFrame& hud, Rect& grid, TowerUpgradePanel& panel, co
 Window& BuildUpgradeDrawer(const HudFrame& hud) {
     std::vector<TowerStatCollection> towers = hud.content.towers.GetUnlockedTowers(PlayerRecord().ArenaNumber());
     std::erase_if(towers, [](const TowerStatCollection& tower) { return tower.towerStatCollection.size() < 2; });
-    const float height = std::ssize(towers) > kDrawerColumns ? 276 : kBottomBarHeight;
+    const float height = std::ssize(towers) > kDrawerColumns ? 276 : hud.bottomBarHeight;
 
     auto& drawer = hud.theme.Panel(hud.screen, "UpgradeDrawer", BottomBand(height + 20, -20, -6));
     Rect& body = drawer.AddChild("Body", Fill(6, 0, 6, 20));
@@ -133,7 +133,7 @@ void BuildDrawerOpener(const HudFrame& hud, Rect& bar, Window& drawer) {
 }  // namespace
 
 std::vector<TowerSpawnButton*> BuildBottomBar(const HudFrame& hud) {
-    auto& slab = hud.theme.Panel(hud.screen, "BottomBar", BottomBand(kBottomBarHeight + 20, -20, -6));
+    auto& slab = hud.theme.Panel(hud.screen, "BottomBar", BottomBand(hud.bottomBarHeight + 20, -20, -6));
     Rect& bar = slab.AddChild("Rows", Fill(6, 0, 6, 20));
     auto& tray = bar.AddChild<Panel>("Tray", Fill(3, 7, kControlSize.x + 9, 3), hud.theme.Flat(Tone::Well, 16));
     const std::vector<TowerSpawnButton*> cards = BuildCards(hud, tray);

@@ -12,12 +12,13 @@ HudFrame::HudFrame(SceneObject& root, const Content& inContent, const Arena& inA
       texts(content.hud),
       arena(inArena),
       theme(content.theme),
+ topBarHeight(content.battlefield.camera.topBar), bottomBarHeight(content.battlefield.camera.bottomBar),
       logic(root.AddChild("Interface")),
       field(Canvas::Create(root, "Field canvas", kFieldCanvas)),
       screen(Canvas::Create(root, "Screen canvas", kScreenCanvas)),
       loot(Canvas::Create(root, "Loot canvas", kLootCanvas)),
       popups(Canvas::Create(root, "Popup canvas", kPopupCanvas)),
-      view(field.AddChild("View", Fill(0, kTopBarHeight, 0, kBottomBarHeight))) {}
+      view(field.AddChild("View", Fill(0, topBarHeight, 0, bottomBarHeight))) {}
 
 Button& HudFrame::DismissButton(const PopupFrame& popup, std::string name, Action onClick) const {
     const Placement foot = At(kBottom, {0, 30}, {240, 72});

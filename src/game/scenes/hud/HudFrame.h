@@ -15,6 +15,8 @@ struct HudFrame {
     const HudData& texts;
     const Arena& arena;
     Theme theme;
+    /// The camera fits the field between bars of these heights.
+    float topBarHeight, bottomBarHeight;
     /// Holds the components that must run while their panel is hidden.
     SceneObject& logic;
     /// The canvases, from the back: what follows things in the world, the bars and buttons, flying loot, popups.
@@ -31,9 +33,6 @@ struct HudFrame {
     /// A small round plate with a level on it.
     ui::Label& LevelBadge(ui::Rect& parent, ui::Placement where) const;
 };
-
-inline constexpr float kTopBarHeight = 110;
-inline constexpr float kBottomBarHeight = 200;
 
 /// `action`, after the click of a button.
 Action WithClick(Action action);

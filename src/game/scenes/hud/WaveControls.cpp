@@ -13,8 +13,9 @@ using namespace ui;
 
 namespace {
 
-constexpr float kUnderTopBar = -kTopBarHeight - 8;
 constexpr int kIconColumns = 3;
+
+float UnderTopBar(const HudFrame& hud) { return -hud.topBarHeight - 8; }
 
 /// The most kinds of enemy in any one wave.
 std::size_t MostKinds(const EnemyWavesConfig& waves) {
@@ -25,7 +26,7 @@ std::size_t MostKinds(const EnemyWavesConfig& waves) {
 
 void BuildTimer(const HudFrame& hud) {
     const Theme& theme = hud.theme;
-    Rect& timer = hud.screen.AddChild("WaveTimer", At(kTopLeft, {0, kUnderTopBar}, {140, 38}));
+    Rect& timer = hud.screen.AddChild("WaveTimer", At(kTopLeft, {0, UnderTopBar(hud)}, {140, 38}));
     timer.SetVisible(false);
     const PanelStyle pill{theme.colours[Tone::Well].face, 19, 3, theme.colours.ink};
     auto& clock = timer.AddChild<Panel>("Clock", At(kLeft, {8, 0}, {120, 36}), pill);
@@ -73,7 +74,7 @@ void BuildSkip(const HudFrame& hud, Rect& corner) {
     skip.label.SetPlace(Fill(10, 0, 42, 4));
     skip.face.AddChild<Image>("Icon", At(ui::kRight, {-11, 3}, {30, 30}), Sprite{"skip"});
 
-    auto& bubble = hud.screen.AddChild<Panel>("SkipIntro", At(kTopRight, {-8, kUnderTopBar - 84}, {224, 72}), hud.theme.Slab(Tone::Panel));
+    auto& bubble = hud.screen.AddChild<Panel>("SkipIntro", At(kTopRight, {-8, UnderTopBar(hud) - 84}, {224, 72}), hud.theme.Slab(Tone::Panel));
     auto& arrow = bubble.AddChild<Image>("Arrow", At(kTopRight, {-38, 28}, {36, 36}), Sprite{"arrow"}, hud.theme.colours.goldText.bottom);
     arrow.Object().Add<Sway>(SwaySettings{.period = 0.7f, .travel = {0, 4}});
     auto& skipper = hud.logic.Add<WaveSkipper>(WaveSkipper::Settings{
@@ -111,7 +112,7 @@ ReplayButtonView& BuildRestart(const HudFrame& hud, Rect& corner) {
 
 void BuildWaveDisplay(const HudFrame& hud, const TopBar& topBar) {
     BuildTimer(hud);
-    Rect& alert = hud.screen.AddChild("WaveAlert", At(kTop, {0, kUnderTopBar - 170}, {360, 66}));
+    Rect& alert = hud.screen.AddChild("WaveAlert", At(kTop, {0, UnderTopBar(hud) - 170}, {360, 66}));
     const RibbonTitle banner = hud.theme.Ribbon(alert, Centred({360, 66}), {}, Tone::Danger);
     hud.logic.Add<EnemyIndicator>(EnemyIndicator::Settings{
         .authored = hud.texts.waveAlert,
@@ -125,7 +126,7 @@ void BuildWaveDisplay(const HudFrame& hud, const TopBar& topBar) {
 }
 
 ReplayButtonView& BuildWaveButtons(const HudFrame& hud) {
-    auto& corner = hud.screen.AddChild<Layout>("WaveButtons", At(kTopRight, {-8, kUnderTopBar}, {180, 52}), Row(8, ui::kRight));
+    auto& corner = hud.screen.AddChild<Layout>("WaveButtons", At(kTopRight, {-8, UnderTopBar(hud)}, {180, 52}), Row(8, ui::kRight));
     ReplayButtonView& restart = BuildRestart(hud, corner);
     BuildSkip(hud, corner);
     return restart;

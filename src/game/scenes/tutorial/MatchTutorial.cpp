@@ -43,7 +43,7 @@ Sighting SightDrag(std::vector<TowerSpawnButton*> cards, std::size_t rank, const
 
     const TowerSpawnButton& card = *cards[std::min(rank, cards.size() - 1)];
     Sighting sighting = Sighting::Of(&card.Element());
-    const Vec2 aim = content.battlefield.dragOffset * ui::Canvas::PixelsPerUnit();
+    const Vec2 aim = content.battlefield.placement.dragOffset * ui::Canvas::PixelsPerUnit();
     sighting.dragTo = Vec2{Camera::Main()->WorldToScreenPoint(*opening)} - aim;
     sighting.carried = content.towers.GetIconByType(card.Type());
     return sighting;

@@ -15,7 +15,7 @@ constexpr Vec2 kPalm = Vec2{0.1f, -0.43f} * kHandSize;
 
 TutorialHand& BuildHand(Rect& canvas, const Content& content) {
     Rect& tip = canvas.AddChild("TutorialHand", Centred(Vec2{0}));
-    const Vec2 aim = content.battlefield.dragOffset;
+    const Vec2 aim = content.battlefield.placement.dragOffset;
     auto& load = tip.AddChild<Image>("Load", Centred({76, 76}, aim + Vec2{0, 16}));
     Rect& hand = tip.AddChild("Hand", Centred(Vec2{0}));
     hand.AddChild<Image>("Picture", Centred(Vec2{kHandSize}, kPalm), Sprite{"hand"});
