@@ -3,8 +3,8 @@
 #include "game/catalog/Assets.h"
 #include "game/catalog/TowerLevelData.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace Orvane::Valdrost {
 namespace {

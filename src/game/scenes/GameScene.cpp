@@ -7,6 +7,7 @@
 #include "game/save/GameDataManager.h"
 #include "game/scenes/field/CameraRig.h"
 #include "game/scenes/field/Level.h"
+#include "game/scenes/hud/BuildHud.h"
 #include "game/scenes/units/UnitTemplates.h"
 #include "game/units/enemies/EnemyManager.h"
 #include "game/units/towers/TowerUpgradeTracker.h"
@@ -94,8 +95,10 @@ void BuildGameScene(SceneObject& root, const Content& content) {
         BuildLevel(level, chosen, content, paths);
     });
 
-    root.AddChild("Checkpoint").Add<ReplaySystem>(ReplaySystem::Settings{.towerPlacement = placement});
-    root.AddChild("Pools").Add<ObjectPooler>(MakeUnitPools(content), false);
+    Hud hud = BuildHud(root, content, arena);
+    root.AddChild("Checkpoint").Add<ReplaySystem>(ReplaySystem::Settings{placement, hud.restartButton});
+    std::ranges::move(MakeUnitPools(content), std::back_inserter(hud.pools));
+    root.AddChild("Pools").Add<ObjectPooler>(std::move(hud.pools), false);
 }
 
 }  // namespace Orvane::Valdrost

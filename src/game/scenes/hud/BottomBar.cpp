@@ -74,7 +74,8 @@ std::vector<TowerSpawnButton*> BuildCards(const HudFrame& hud, Rect& tray) {
 }
 
 void BuildUpgradeAll(const HudFrame& hud, Rect& bar) {
-    auto& face = bar.AddChild<Panel>("UpgradeAll", At(kTopRight, {-6, -10}, kControlSize), hud.theme.Glossy(Tone::Good, 14));
+    auto& face =
+        bar.AddChild<Panel>("UpgradeAll", At(kTopRight, {-6, -10}, kControlSize), hud.theme.Glossy(Tone::Good, 14));
     face.AddChild<Image>("Icon", At(kTop, {0, -5}, {36, 36}), Sprite{"upgrade"});
     face.AddChild<Label>("Caption", TopBand(18, 40, 4), hud.theme.Text(14), hud.texts.upgradeAll.caption);
     auto& refusal = face.Object().Add<FeedbackPlayer>();

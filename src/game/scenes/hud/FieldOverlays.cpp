@@ -17,7 +17,11 @@ constexpr float kMarkerSize = 40;
 
 PoolItem Pool(std::string_view tag, int size, const Rect& parent, std::function<void(SceneObject&)> build) {
     const std::string name{tag};
-    return {.tag = name, .objectTemplate = {name, std::move(build)}, .size = size, .dynamic = true, .parent = &parent.Object()};
+    return {.tag = name,
+            .objectTemplate = {name, std::move(build)},
+            .size = size,
+            .dynamic = true,
+            .parent = &parent.Object()};
 }
 
 PoolItem LootPool(const HudFrame& hud, std::string_view tag, const FlightSettings& flight) {
@@ -40,8 +44,10 @@ void BuildBossBar(const Theme& theme, SceneObject& object) {
 void BuildMarker(const Theme& theme, SceneObject& object) {
     auto& marker = object.Add<Rect>(Centred(Vec2{kMarkerSize}));
     Rect& pointer = marker.AddChild("Pointer");
-    pointer.AddChild<Image>("Arrow", Around(kTop, {0, 0}, {26, 26}), Sprite{"arrow"}, theme.colours[Tone::Danger].face.top);
-    auto& disc = marker.AddChild<Panel>("Marker", Fill(), PanelStyle{theme.colours[Tone::Danger].face, 20, 2.5f, theme.colours.ink});
+    pointer.AddChild<Image>("Arrow", Around(kTop, {0, 0}, {26, 26}), Sprite{"arrow"},
+                            theme.colours[Tone::Danger].face.top);
+    auto& disc = marker.AddChild<Panel>("Marker", Fill(),
+                                        PanelStyle{theme.colours[Tone::Danger].face, 20, 2.5f, theme.colours.ink});
     object.Add<EnemyMarker>(disc.AddChild<Image>("Portrait", Fill(4)), pointer.Object());
 }
 
@@ -56,7 +62,8 @@ std::vector<PoolItem> BuildFieldOverlays(const HudFrame& hud, const TopBar& topB
     hud.logic.Add<FXManager>(FXManager::Settings{hud.content.economy.loot, topBar.levelBadge, topBar.coins.icon});
     return {
         LootPool(hud, FXManager::TAG_COIN, {.sprite = {"coin"}, .toss = {30, 60}}),
-        LootPool(hud, FXManager::TAG_WISP, {.sprite = {"xp"}, .seconds = 0.85f, .toss = {-50, 20}, .trail = theme.colours[Tone::Epic].face.top}),
+        LootPool(hud, FXManager::TAG_WISP,
+                 {.sprite = {"xp"}, .seconds = 0.85f, .toss = {-50, 20}, .trail = theme.colours[Tone::Epic].face.top}),
         Pool(EnemyHealthTracker::kBarPool, 2, bars, [theme](SceneObject& object) { BuildBossBar(theme, object); }),
         Pool(EnemyTracker::iconPoolTag, 16, hud.view, [theme](SceneObject& object) { BuildMarker(theme, object); }),
     };

@@ -41,13 +41,16 @@ LevelupBoostItem& BuildBoostCard(const HudFrame& hud, Rect& list, Window& window
         settings.stars.push_back(&starRow.AddChild<Image>("Star", Centred({26, 26}), Sprite{"star"}));
     }
     using enum EBoostRarity;
-    for (const auto& [rarity, tone] : {std::pair{ECommon, Tone::Common}, {ERare, Tone::Rare}, {EEpic, Tone::Epic}, {ELegendary, Tone::Legendary}}) {
+    for (const auto& [rarity, tone] :
+         {std::pair{ECommon, Tone::Common}, {ERare, Tone::Rare}, {EEpic, Tone::Epic}, {ELegendary, Tone::Legendary}}) {
         settings.frameConfiguration[rarity] = theme.Slab(tone, 22);
         settings.topFrameColors[rarity] = theme.colours[tone].lip;
     }
 
     auto& item = card.Object().Add<LevelupBoostItem>(std::move(settings));
-    card.Object().Add<Button>(Bind(item, &LevelupBoostItem::OnBoostSelected), 0.96f).clicked.Add(Bind(window, &Window::TurnOff));
+    card.Object()
+        .Add<Button>(Bind(item, &LevelupBoostItem::OnBoostSelected), 0.96f)
+        .clicked.Add(Bind(window, &Window::TurnOff));
     return item;
 }
 
@@ -64,7 +67,8 @@ ResultPanel BuildResult(const HudFrame& hud, Rect& backdrop, Animator& animator,
     body.style.radius = 28;
     Halo(theme, body, Around(kTop, {0, -150}, {300, 300}), theme.colours[won ? Tone::Accent : Tone::Muted].face.top);
     theme.Ribbon(body, Around(kTop, {0, -4}, {340, 84}), texts.title, won ? Tone::Good : Tone::Danger);
-    auto& emblem = body.AddChild<Image>("Emblem", Around(kTop, {0, -150}, {170, 170}), Sprite{won ? "trophy" : "crown"});
+    auto& emblem =
+        body.AddChild<Image>("Emblem", Around(kTop, {0, -150}, {170, 170}), Sprite{won ? "trophy" : "crown"});
     emblem.SetGrey(won ? 0.0f : 0.8f);
     body.AddChild<Label>("Message", TopBand(64, 250, 36), theme.Prose(23), texts.message);
     Animate(animator, "panel", body);

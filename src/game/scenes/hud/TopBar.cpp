@@ -44,7 +44,8 @@ TopBar BuildTopBar(const HudFrame& hud) {
     const Pill gems =
         theme.CurrencyPill(bar, "Gems", At(kTopLeft, {182, kFirstRow}, {120, 38}), CurrencyType::CURRENCY_GEM);
     BuildKingHealth(hud, bar);
-    Button& gear = BuildSettings(bar, At(kTopRight, {-10, -6}, {54, 54}), hud.popups, hud.content, SettingsPlace::Match);
+    Button& gear =
+        BuildSettings(bar, At(kTopRight, {-10, -6}, {54, 54}), hud.popups, hud.content, SettingsPlace::Match);
 
     auto& experience = AddBar(hud, bar, "Experience", At(kTopLeft, {30, kSecondRow - 3}, {226, 24}), Tone::Epic);
     Label& level = hud.LevelBadge(experience, Around(kLeft, {2, 0}, {38, 38}));

@@ -33,10 +33,12 @@ void BuildTimer(const HudFrame& hud) {
     clock.AddChild<Image>("Icon", Around(kLeft, {16, 1}, {38, 38}), Sprite{"timer"});
     auto& ribbon = timer.AddChild<Panel>("WaveRibbon", At(kLeft, {-16, 0}, {224, 42}), theme.Slab(Tone::Secondary, 14));
 
-    auto& kinds = timer.AddChild<Layout>("Kinds", At(kTopLeft, {8, -43}, {120, 0}), Grid(kIconColumns, {3, 3}, kTopLeft));
+    auto& kinds =
+        timer.AddChild<Layout>("Kinds", At(kTopLeft, {8, -43}, {120, 0}), Grid(kIconColumns, {3, 3}, kTopLeft));
     std::vector<Image*> icons;
     while (icons.size() < MostKinds(hud.arena.waves)) {
-        auto& badge = kinds.AddChild<Panel>("Kind", Centred({38, 38}), PanelStyle{theme.colours[Tone::Card].face, 11, 2, theme.colours.ink});
+        auto& badge = kinds.AddChild<Panel>("Kind", Centred({38, 38}),
+                                            PanelStyle{theme.colours[Tone::Card].face, 11, 2, theme.colours.ink});
         icons.push_back(&badge.AddChild<Image>("Portrait", Fill(2)));
     }
 
@@ -62,7 +64,9 @@ std::vector<SpawnIndicator> BuildGateMarks(const HudFrame& hud) {
     for (const Vec2i gate : hud.arena.map.gates) {
         Rect& mark = hud.view.AddChild("GateMark", Centred({52, 52}));
         mark.Object().Add<WorldPin>(hud.arena.map.PositionOf(gate) + kUp * 6.0f, hud.view);
-        mark.AddChild<Image>("Icon", Fill(4), Sprite{"warning"}).Object().Add<Sway>(SwaySettings{.period = 0.5f, .pulse = 0.12f});
+        mark.AddChild<Image>("Icon", Fill(4), Sprite{"warning"})
+            .Object()
+            .Add<Sway>(SwaySettings{.period = 0.5f, .pulse = 0.12f});
         marks.push_back({mark.Object(), static_cast<SpawnLocations>(marks.size())});
     }
     return marks;
@@ -74,8 +78,10 @@ void BuildSkip(const HudFrame& hud, Rect& corner) {
     skip.label.SetPlace(Fill(10, 0, 42, 4));
     skip.face.AddChild<Image>("Icon", At(ui::kRight, {-11, 3}, {30, 30}), Sprite{"skip"});
 
-    auto& bubble = hud.screen.AddChild<Panel>("SkipIntro", At(kTopRight, {-8, UnderTopBar(hud) - 84}, {224, 72}), hud.theme.Slab(Tone::Panel));
-    auto& arrow = bubble.AddChild<Image>("Arrow", At(kTopRight, {-38, 28}, {36, 36}), Sprite{"arrow"}, hud.theme.colours.goldText.bottom);
+    auto& bubble = hud.screen.AddChild<Panel>("SkipIntro", At(kTopRight, {-8, UnderTopBar(hud) - 84}, {224, 72}),
+                                              hud.theme.Slab(Tone::Panel));
+    auto& arrow = bubble.AddChild<Image>("Arrow", At(kTopRight, {-38, 28}, {36, 36}), Sprite{"arrow"},
+                                         hud.theme.colours.goldText.bottom);
     arrow.Object().Add<Sway>(SwaySettings{.period = 0.7f, .travel = {0, 4}});
     auto& skipper = hud.logic.Add<WaveSkipper>(WaveSkipper::Settings{
         .btn_CountDownSkip = skip.face.Object(),
@@ -126,7 +132,8 @@ void BuildWaveDisplay(const HudFrame& hud, const TopBar& topBar) {
 }
 
 ReplayButtonView& BuildWaveButtons(const HudFrame& hud) {
-    auto& corner = hud.screen.AddChild<Layout>("WaveButtons", At(kTopRight, {-8, UnderTopBar(hud)}, {180, 52}), Row(8, ui::kRight));
+    auto& corner = hud.screen.AddChild<Layout>("WaveButtons", At(kTopRight, {-8, UnderTopBar(hud)}, {180, 52}),
+                                               Row(8, ui::kRight));
     ReplayButtonView& restart = BuildRestart(hud, corner);
     BuildSkip(hud, corner);
     return restart;

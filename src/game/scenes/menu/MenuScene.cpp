@@ -4,6 +4,7 @@
 #include "game/scenes/menu/Scenery.h"
 #include "game/scenes/menu/SettingsPopup.h"
 #include "game/scenes/menu/TalentScreen.h"
+#include "game/scenes/tutorial/MenuTutorial.h"
 #include "game/screens/menu/BottomHUDController.h"
 #include "game/screens/menu/DebugPanel.h"
 #include "game/screens/menu/GemCounter.h"
@@ -122,6 +123,7 @@ void BuildMenuScene(SceneObject& root, const Content& content) {
 
     BuildGemCount(canvas, theme);
     BuildSettings(canvas, ui::At(ui::kTopRight, {-12, -8}, {56, 58}), popups, content, SettingsPlace::Menu);
+    BuildMenuTutorial(root, content);
     if (VALDROST_DEVELOPER) BuildDebugPanel(*panels.at(kBattleTab), theme);
 }
 

@@ -65,7 +65,9 @@ Sighting SightUpgradableTower(const TowerInteractor& interactor) {
 TargetFinders FirstMatchFinders(const HudFrame& hud, const MatchTargets& targets, const FTUE_GridBlocker& blocker) {
     const Vec3 keep = hud.arena.map.PositionOf(hud.arena.map.king) + kUp * 3.5f;
     const auto drag = [&](std::size_t rank) {
-        return [cards = targets.cards, rank, &blocker, &content = hud.content] { return SightDrag(cards, rank, blocker, content); };
+        return [cards = targets.cards, rank, &blocker, &content = hud.content] {
+            return SightDrag(cards, rank, blocker, content);
+        };
     };
     return {
         {FTUETarget::King, [keep] { return Sighting::OfWorld(keep, kTile * 0.9f); }},
@@ -78,7 +80,8 @@ TargetFinders FirstMatchFinders(const HudFrame& hud, const MatchTargets& targets
 TargetFinders OptionsFinders(const TowerOptions& options) {
     const auto upgrade = [options] {
         const TowerBase* tower = options.interactor.ShownTower();
-        return tower && options.interactor.CanUpgrade(*tower) ? Sighting::Of(&options.upgradeButton) : Sighting::Impossible();
+        return tower && options.interactor.CanUpgrade(*tower) ? Sighting::Of(&options.upgradeButton)
+                                                              : Sighting::Impossible();
     };
     const auto sell = [options] {
         return options.interactor.ShownTower() ? Sighting::Of(&options.sellButton) : Sighting::Impossible();
@@ -94,7 +97,8 @@ TargetFinders OptionsFinders(const TowerOptions& options) {
 void BuildMatchTutorial(SceneObject& root, const HudFrame& hud, const MatchTargets& targets) {
     const int stage = FTUEController::Instance()->GetCurrentIndex();
     if (stage == FTUEData::kFirstMatchStage) {
-        BuildTutorialOverlay(root, hud.content, {{stage}}, FirstMatchFinders(hud, targets, BuildGridBlocker(root, hud)));
+        BuildTutorialOverlay(root, hud.content, {{stage}},
+                             FirstMatchFinders(hud, targets, BuildGridBlocker(root, hud)));
     } else if (stage == FTUEData::kTowerOptionsStage) {
         BuildTutorialOverlay(root, hud.content, {{stage}}, OptionsFinders(targets.options));
     }

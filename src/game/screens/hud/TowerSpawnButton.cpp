@@ -3,6 +3,7 @@
 #include "game/screens/hud/Coins.h"
 #include "game/screens/theme/PriceLabel.h"
 #include "game/units/towers/TowerUpgradeTracker.h"
+#include "platform/core/Log.h"
 
 namespace Orvane::Valdrost {
 

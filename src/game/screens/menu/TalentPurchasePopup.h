@@ -33,6 +33,8 @@ public:
     /// Records and saves a talent, together with whatever has been spent.
     static void AddTalent(const TalentInfoSO& obj);
     void ClosePopUp();
+    /// It is open on a talent that the player can pay for.
+    bool CanBuy() const { return canBuy && settings.popup.IsOn(); }
 
 private:
     Settings settings;

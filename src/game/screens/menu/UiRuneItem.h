@@ -33,6 +33,7 @@ public:
     /// `forceActive` shows it in its colours, whatever its state.
     void Init(const PlayerRune& rune, bool forceActive);
     void OnClickRune();
+    const PlayerRune& Rune() const { return playerRune; }
 
 private:
     Settings settings;

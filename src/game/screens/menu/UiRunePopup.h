@@ -37,6 +37,11 @@ public:
     void HideRunePopup();
     void OnClickEquip();
 
+    bool IsOpen() const { return settings.window.IsOn(); }
+    // Of the rune that it is open on.
+    bool IsOwned() const { return currentPlayerRune.isOwned; }
+    bool CanAfford() const;
+
 private:
     void OnWake() override;
 
@@ -48,7 +53,6 @@ private:
     void Purchase();
 
     const RuneData& Rune() const { return currentPlayerRune.rune.value(); }
-    bool CanAfford() const;
     bool LacksSlot() const { return !canEquip && currentPlayerRune.towerType == TowerType::None; }
 
     Settings settings;

@@ -2,6 +2,7 @@
 
 #include "game/screens/theme/Theme.h"
 #include "platform/core/Device.h"
+#include "platform/core/Services.h"
 #include "platform/ui/Screen.h"
 #include "platform/visual/Camera.h"
 

@@ -11,7 +11,8 @@ constexpr float kFrameWidth = 5;
 /// The four boxes that fill `outer` around `inner`. With a `lap` they overlap at the corners.
 std::array<ui::Box, 4> Surround(const ui::Box& inner, const ui::Box& outer, float lap = 0) {
     const Vec2 low = inner.Min(), high = inner.Max();
-    return {ui::Box::Between({outer.Min().x, high.y}, outer.Max()), ui::Box::Between(outer.Min(), {outer.Max().x, low.y}),
+    return {ui::Box::Between({outer.Min().x, high.y}, outer.Max()),
+            ui::Box::Between(outer.Min(), {outer.Max().x, low.y}),
             ui::Box::Between({outer.Min().x, low.y - lap}, {low.x, high.y + lap}),
             ui::Box::Between({high.x, low.y - lap}, {outer.Max().x, high.y + lap})};
 }

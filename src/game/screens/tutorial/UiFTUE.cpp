@@ -37,7 +37,7 @@ void UiFTUE::OnFrame(float) {
     if (target.state != shownAs) {
         DisableUi();
         shownAs = target.state;
-        ftueLevelData->pauseGame && shownAs != State::Hidden ? Tutorial().HoldPause() : Tutorial().TryTogglePause();
+        ftueLevelData->pauseGame&& shownAs != State::Hidden ? Tutorial().HoldPause() : Tutorial().TryTogglePause();
     }
     if (shownAs != State::Hidden) ShowStep(target);
 }
