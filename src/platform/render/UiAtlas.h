@@ -8,8 +8,6 @@
 /// The one texture that holds every letter and picture of the interface, packed on shelves.
 class UiAtlas {
 public:
-    static constexpr int kSize = 2048;
-
     /// Texture coordinates of a bitmap's top left and bottom right corners.
     struct Region {
         Vec2 from{0}, to{0};
@@ -21,6 +19,8 @@ public:
     std::optional<Region> Add(const Bitmap& bitmap);
     /// Every region handed out so far becomes void.
     void Clear() { shelves.clear(); }
+    /// Clears it and makes it as large as it may be.
+    void Grow();
     void Bind() const;
 
 private:
@@ -28,8 +28,10 @@ private:
         int top, height, used;
     };
 
+    void Allocate(int newSide);
     std::optional<Vec2i> Reserve(Vec2i size);
 
     GlTexture texture;
+    int side = 0;
     std::vector<Shelf> shelves;
 };

@@ -10,7 +10,7 @@ namespace {
 constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 constexpr float kLargestPicture = 1280;
 /// Smaller pictures are made half as large again, which keeps them crisp between pixels and when they swell.
-constexpr float kSmallPicture = 128;
+constexpr float kSmallPicture = 160;
 /// Sizes are rounded up to this, so that nearly equal ones share a picture.
 constexpr float kPictureStep = 16;
 
@@ -29,6 +29,7 @@ UiRenderer::UiRenderer(ContentFolder inFolder, const std::string& fontFile, Pict
 FrameStats UiRenderer::Draw() {
     Service<ui::Screen>().Paint(*this);
     Flush();
+    ++framesSinceClear;
     return std::exchange(stats, {});
 }
 
@@ -134,6 +135,7 @@ UiAtlas::Region UiRenderer::Store(const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return {};
     if (const std::optional<UiAtlas::Region> region = atlas.Add(bitmap)) return *region;
     Flush();
+    if (std::exchange(framesSinceClear, 0) < 2) atlas.Grow();
     atlas.Clear();
     letters.clear();
     pictures.clear();

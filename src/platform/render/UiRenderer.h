@@ -9,7 +9,7 @@
 #include <map>
 
 /// Draws every canvas. Letters and pictures go into the atlas when they are first seen, pictures at the size at
-/// which they are shown; when the atlas is full it starts again from empty.
+/// which they are shown; when the atlas is full it starts again from empty, larger if one screen overflows it.
 class UiRenderer final : private ui::Painter {
 public:
     UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureRenderer& inPortraits);
@@ -50,6 +50,7 @@ private:
     std::map<char32_t, Entry> letters;
     std::map<std::string, std::vector<Picture>> pictures;
     FrameStats stats;
+    std::uint64_t framesSinceClear = 0;
     ui::Pose pose;
     /// Pixels to one of the pose's units.
     float scale = 1;

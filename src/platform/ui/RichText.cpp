@@ -9,7 +9,7 @@ namespace ui {
 
 namespace {
 
-constexpr float kSpriteAdvance = 1.2f;
+constexpr float kSpriteAdvance = 1.32f;
 constexpr float kLineGap = 0.5f;
 constexpr float kShrinkStep = 0.93f;
 constexpr int kMostShrinkSteps = 12;

@@ -26,10 +26,10 @@ MainMenuController& BuildBattleView(ui::Rect& screen, std::map<int, ui::Rect*> p
     BuildLogo(screen, theme, content.menu.title, ui::kTop, {0, -98}).Object().SetLocalScale(Vec3{0.56f});
 
     auto& showcase = screen.AddChild<ui::Image>("ArenaPicture", ui::Fill(6, 190, 6, 318));
+    auto& plate = screen.AddChild<ui::Panel>("Plate", ui::At(ui::kBottom, {0, 256}, {220, 52}),
+                                             ui::PanelStyle{theme.colours.ink, 14});
     const RibbonTitle name = theme.Ribbon(screen, ui::At(ui::kBottom, {0, 292}, {280, 66}), "");
     name.label.Object().name = "ArenaName";
-    auto& plate = screen.AddChild<ui::Panel>("Plate", ui::At(ui::kBottom, {0, 260}, {236, 38}),
-                                             ui::PanelStyle{theme.colours.ink, 14});
 
     auto& menu = screen.Object().Parent()->Add<MainMenuController>(MainMenuController::Settings{
         .panels = std::move(panels),
@@ -37,7 +37,7 @@ MainMenuController& BuildBattleView(ui::Rect& screen, std::map<int, ui::Rect*> p
         .levelShowcase = showcase,
         .levelName = name.label,
         .levelNamePattern = content.menu.battle.arena,
-        .levelSubtitle = plate.AddChild<ui::Label>("ArenaTitle", ui::Fill(12, 4, 12, 4), theme.GoldText(22)),
+        .levelSubtitle = plate.AddChild<ui::Label>("ArenaTitle", ui::BottomBand(34, 2, 12), theme.GoldText(22)),
         .mainMenuAnimator = showcase.Object().Add<ui::Sway>(ui::SwaySettings{.period = 4.5f, .travel = {0, 7}}),
     });
 

@@ -49,7 +49,7 @@ UiRunePopup& BuildRunePopup(ui::Rect& canvas, const Content& content) {
     theme.Rays(stage, ui::Centred({400, 400}), kWhite.WithAlpha(0.55f));
 
     const LabelledButton action =
-        theme.TextButton(body, "RuneAction", ui::At(ui::kBottom, {0, 34}, {240, 78}), Tone::Good, "");
+        theme.TextButton(body, "RuneAction", ui::At(ui::kBottom, {0, 34}, {240, 78}), Tone::Accent, "");
     auto& description = body.AddChild<ui::Label>("Description", ui::TopBand(66, 394, 36), theme.Prose(23));
     auto& bubble =
         body.AddChild<ui::Panel>("ToolTip", ui::At(ui::kBottom, {0, 124}, {400, 76}), theme.Slab(Tone::Danger));

@@ -79,15 +79,16 @@ std::vector<UiRuneSlot*> BuildSlots(ui::Rect& parent, const Content& content, Ui
     const ui::PanelStyle socket{theme.colours[Tone::Well].face, 18, 3, theme.colours[Tone::Accent].face.bottom};
     std::vector<UiRuneSlot*> slots;
     for (int i = 0; i < content.runes.maxRunes; ++i) {
-        auto& hollow = row.AddChild<ui::Panel>(fmt::format("RuneSlot{}", i), ui::Centred({80, 80}), socket);
+        auto& hollow = row.AddChild<ui::Panel>("Socket", ui::Centred({80, 80}), socket);
+        auto& rune = hollow.AddChild<ui::Image>(fmt::format("RuneSlot{}", i), ui::Fill(8));
         auto& slot = hollow.Object().Add<UiRuneSlot>(UiRuneSlot::Settings{
             .runeUiMapSO = content.runes.uiMap,
-            .runeIcon = hollow.AddChild<ui::Image>("Rune", ui::Fill(8)),
+            .runeIcon = rune,
             .emptyMark = hollow.AddChild<ui::Image>("Empty", ui::Fill(16), Sprite{"rune_slot"},
                                                     theme.colours[Tone::Panel].face.top),
             .runePopup = popup,
         });
-        hollow.Object().Add<ui::Button>(Bind(slot, &UiRuneSlot::OnClickRemoveRune));
+        rune.Object().Add<ui::Button>(Bind(slot, &UiRuneSlot::OnClickRemoveRune));
         slots.push_back(&slot);
     }
     return slots;

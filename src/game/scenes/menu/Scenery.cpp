@@ -49,6 +49,8 @@ ui::Rect& BuildLogo(ui::Rect& screen, const Theme& theme, const MenuContent::Tit
     logo.AddChild<ui::Image>("Crest", ui::At(ui::kTop, {}, {300, 225}), Sprite{"crest"});
     theme.Ribbon(logo, ui::At(ui::kBottom, {}, {270, 48}), title.tagline, Tone::Danger);
 
+    logo.AddChild<ui::Panel>("Backing", ui::At(ui::kBottom, {0, 58}, {440, 66}), ui::PanelStyle{theme.colours.ink, 12});
+
     // The name stands on a thicker, darker copy of itself.
     const ui::Placement line = ui::At(ui::kBottom, {0, 66}, {490, 84});
     ui::TextStyle letters = theme.GoldText(86, ui::kBottom);

@@ -88,7 +88,7 @@ TalentPurchasePopup& BuildPopup(ui::Rect& canvas, const Theme& theme, const Menu
     stage.clipsChildren = true;
 
     const ui::Placement foot = ui::At(ui::kBottom, {0, 34}, {240, 78});
-    const LabelledButton buy = theme.TextButton(frame.body, "TalentBuy", foot, Tone::Good, "");
+    const LabelledButton buy = theme.TextButton(frame.body, "TalentBuy", foot, Tone::Accent, "");
     auto& popup = frame.scrim.Object().Add<TalentPurchasePopup>(TalentPurchasePopup::Settings{
         .popup = frame.window,
         .title = frame.title,

@@ -15,11 +15,13 @@ void TalentCell::SetupCell() {
     const std::vector<int>& purchased = PlayerRecord().PurchasedTalents;
     const bool bought = settings.data.IsBought(purchased);
     isLocked = settings.data.IsLocked(purchased);
+    Object().Get<ui::Rect>().interactive = !isLocked;
 
     settings.displayImage.sprite = settings.data.DisplaySprite;
     settings.displayImage.SetGrey(bought ? 0 : 1);
     settings.bgGradient.style.fill =
         bought ? settings.purchasedColors.Offset(0.5f) : settings.lockedColors.Offset(-0.5f);
+    settings.bgGradient.style.lipColour = settings.bgGradient.style.fill.bottom.Shaded(0.65f);
     settings.haloImage.SetVisible(!bought && !isLocked);
     settings.lockMark.SetVisible(!bought && isLocked);
     settings.priceTag.SetVisible(!bought);

@@ -1,0 +1,103 @@
+#include "game/progression/FTUEController.h"
+#include "game/progression/RuneTracker.h"
+#include "game/screens/menu/MenuTest.h"
+#include "game/screens/menu/UiRuneItem.h"
+
+namespace {
+
+using namespace Orvane::Valdrost;
+
+/// Two slots to a tower, and three common runes at 10 gems that each make it 10% faster.
+class RuneScreen : public MenuTest {
+protected:
+    RuneScreen() {
+        const RuneData rune{RuneType::Speed, Rarity::Common, 10, "", "", "", {.fireInterval = 10}};
+        content.runes.maxRunes = 2;
+        content.runes.runeCollection = {{Rarity::Common, {rune, rune, rune}}};
+        for (TowerStatCollection& tower : content.towers.towerStatCollections) {
+            tower.unlockLevel = tower.towerType == TowerType::Archer ? 1 : tower.towerType == TowerType::Cannon ? 2 : 3;
+        }
+    }
+
+    void BuyAndEquip(std::string_view cell) {
+        for (const std::string_view control : {cell, {"RuneAction"}, {"RuneAction"}}) Tap(control);
+    }
+
+    static const PlayerRune& Rune(int index) { return RuneTracker::Instance()->RunesOf(Rarity::Common)[index]; }
+
+    /// Empty when there is none.
+    static std::string SpeedBonus() {
+        const SceneObject& bonus = *Element("Stat_speed").Object().FindChild("Bonus");
+        return bonus.IsActive() ? bonus.Get<ui::Label>().Text() : "";
+    }
+
+    static std::string ToolTip() { return Element("ToolTip").ScreenBox().size.x > 0 ? LabelOf("ToolTip").Text() : ""; }
+};
+
+TEST_F(RuneScreen, ARuneIsOnDiskWithItsPriceAndGoesOnTheChosenTower) {
+    LaunchWithGems(10);
+    Tap("RunesTab");
+    EXPECT_FALSE(Shows("RuneTowerIce")) << "the second arena has not unlocked it";
+    Tap("RuneTowerCannon");
+    Tap("RuneCell1");
+    Tap("RuneAction");
+
+    EXPECT_EQ(SaveOnDisk()["PrimaryCurrency"], 0);
+    const std::string stored = PreferencesOnDisk()["RUNE_PLAYER_DATA_KEY"];
+    EXPECT_EQ(nlohmann::json::parse(stored)["Common"][1]["isOwned"], true);
+    EXPECT_EQ(LabelOf("RuneAction").Text(), "Equip");
+
+    Tap("RuneAction");
+    EXPECT_EQ(SpeedBonus(), "+10%");
+    Launch();
+    Tap("RunesTab");
+    EXPECT_EQ(SpeedBonus(), "") << "the screen opens on the archer";
+    Tap("RuneTowerCannon");
+    EXPECT_TRUE(Shows("RuneSlot0"));
+
+    Tap("RuneCell0");
+    Tap("RuneAction");
+    EXPECT_EQ(ToolTip(), "NOT ENOUGH GEMS");
+    EXPECT_FALSE(Rune(0).isOwned);
+}
+
+TEST_F(RuneScreen, SlotsFillFromTheLowestAndEmptyFromTheSlotOrTheCollection) {
+    LaunchWithGems(30);
+    Tap("RunesTab");
+    for (const auto cell : {"RuneCell0", "RuneCell1", "RuneCell2"}) BuyAndEquip(cell);
+    EXPECT_EQ(ToolTip(), "RUNE SLOTS FULL");
+    EXPECT_EQ(SpeedBonus(), "+20%");
+    Tap("RuneClose");
+
+    Tap("RuneSlot0");
+    EXPECT_EQ(LabelOf("RuneAction").Text(), "UnEquip");
+    Tap("RuneAction");
+    Tap("RuneCell2");
+    Tap("RuneAction");
+    EXPECT_EQ(Rune(0).towerType, TowerType::None);
+    EXPECT_EQ(Rune(2).slotIndex, 0);
+
+    // From the collection, with another tower chosen: it comes off, and does not move over.
+    Tap("RuneTowerCannon");
+    Tap("RuneCell1");
+    Tap("RuneAction");
+    EXPECT_EQ(Rune(1).towerType, TowerType::None);
+    Tap("RuneTowerArcher");
+    EXPECT_TRUE(Shows("RuneSlot0"));
+    EXPECT_FALSE(Shows("RuneSlot1"));
+}
+
+TEST_F(RuneScreen, TheTutorialHidesTheCloseButtonOnlyWhileTheActionCanBeCarriedOut) {
+    for (const auto& [gems, canClose] : {std::pair{10, false}, {9, true}}) {
+        Quit();
+        StorePreferences(R"({"FTUE_INDEX_KEY":1})");
+        LaunchWithGems(gems);
+        Tap("RunesTab");
+        // Not by touch: where a finger may go at this point is the overlay's business.
+        Element("RuneCell0").Object().Get<UiRuneItem>().OnClickRune();
+        ASSERT_FALSE(FTUEController::Instance()->IsFTUEStageComplete(FTUEData::kRunesStage));
+        EXPECT_EQ(Shows("RuneClose"), canClose) << gems << " gems";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "game/screens/menu/MenuTest.h"
+#include "game/screens/menu/TalentPurchasePopup.h"
+
+namespace {
+
+using namespace Orvane::Valdrost;
+
+/// A root that costs 30 gems, and one talent after it that is free and unlocks a tower.
+class TalentScreen : public MenuTest {
+protected:
+    TalentScreen() {
+        content.talents.GameTalents = {
+            {.UniqueID = 0, .Cost = 30},
+            {.UniqueID = 1,
+             .UnlockCriteria = {0},
+             .BoostType = EStatBoost::ETowerUnlock,
+             .AffectedTower = TowerType::Mage,
+             .treeCell = {0, 1}},
+        };
+    }
+};
+
+TEST_F(TalentScreen, ATalentIsPaidForOnceAndIsOnDiskWithItsPrice) {
+    LaunchWithGems(100);
+    Tap("TalentsTab");
+    EXPECT_FALSE(CanTap("TalentCell1"));
+    Tap("TalentCell0");
+    host->RunSeconds(0.5f);
+    auto& popup = *Service<World>().FindActive<TalentPurchasePopup>();
+    const Vec2 buy = Element("TalentBuy").ScreenCentre();
+    host->Tap(buy);
+    host->Tap(buy);
+    popup.OnBuyTalent();
+
+    EXPECT_EQ(LabelOf("Gems").Text(), "70");
+    EXPECT_EQ(SaveOnDisk()["PrimaryCurrency"], 70);
+    EXPECT_EQ(SaveOnDisk()["PurchasedTalents"], nlohmann::json::array({0}));
+
+    Tap("TalentCell0");
+    EXPECT_FALSE(Shows("TalentBuy"));
+    Tap("TalentClose");
+
+    Tap("TalentCell1");
+    EXPECT_EQ(LabelOf("TalentBuy").Text(), "Free");
+    Tap("TalentBuy");
+    Launch();
+    EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::ElementsAre(0, 1));
+    EXPECT_THAT(PlayerRecord().UnlockedTowers, testing::Contains(TowerType::Mage));
+    EXPECT_EQ(LabelOf("Gems").Text(), "70");
+}
+
+TEST_F(TalentScreen, APriceThatCannotBePaidIsRedAndBuysNothing) {
+    LaunchWithGems(29);
+    Tap("TalentsTab");
+    Tap("TalentCell0");
+    EXPECT_EQ(LabelOf("TalentBuy").Colour(), kRed);
+    Tap("TalentBuy");
+    EXPECT_TRUE(CanTap("TalentClose"));
+    EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::IsEmpty());
+    EXPECT_EQ(LabelOf("Gems").Text(), "29");
+}
+
+}  // namespace
