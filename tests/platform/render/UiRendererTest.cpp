@@ -1,0 +1,65 @@
+#include "platform/core/Device.h"
+#include "platform/host/DataFiles.h"
+#include "platform/host/OffscreenView.h"
+#include "platform/render/UiIcons.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+using namespace ui;
+
+class InterfaceDrawing : public SceneTest {
+protected:
+    InterfaceDrawing() { canvas.AddChild<Panel>("Backdrop", Fill(), PanelStyle{kBlack}); }
+
+    /// The red of the pixel that is `offset` from the middle of the screen.
+    static int RedAt(const Bitmap& frame, Vec2i offset) {
+        const Vec2i pixel = frame.size / 2 + Vec2i{offset.x, -offset.y};
+        return frame.pixels[std::size_t(pixel.y * frame.size.x + pixel.x) * 4];
+    }
+
+    ContentFolder folder{DataFiles::ContentDirectory()};
+    ModelLibrary models{folder};
+    OffscreenView view{models};
+    Canvas& canvas = Canvas::Create(root, "Canvas");
+};
+
+TEST_F(InterfaceDrawing, ShapesLettersAndIconsLandWhereTheyAreLaidOut) {
+    canvas.AddChild<Panel>("Disc", Centred({100, 100}, {0, 300}), PanelStyle{kWhite, 50}).SetOpacity(0.5f);
+    canvas.AddChild<Label>("Letter", Centred({200, 200}, {0, 100}), TextStyle{.size = 100}, "T");
+    Rect& window = canvas.AddChild("Window", Centred({20, 20}, {0, -200}));
+    window.clipsChildren = true;
+    window.AddChild<Image>("Icon", Centred({100, 100}), Sprite{"plus"});
+
+    const Bitmap frame = view.Capture();
+    const struct {
+        Vec2i offset;
+        int red;
+    } probes[] = {{{0, 300}, 128}, {{45, 345}, 0},  {{0, 80}, 255}, {{16, 80}, 0},
+                  {{16, 126}, 255}, {{0, -200}, 255}, {{20, -200}, 0}};
+    for (const auto& [offset, red] : probes) EXPECT_NEAR(RedAt(frame, offset), red, 2) << offset.x << ", " << offset.y;
+}
+
+TEST_F(InterfaceDrawing, AScreenThatOverflowsTheAtlasSettlesIntoOneDrawCall) {
+    Service<Device>().screenSize = {1080, 1920};
+    for (const float size : {560, 570, 580}) canvas.AddChild<Image>("Icon", Centred(Vec2{size}), Sprite{"plus"});
+
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(RedAt(view.Capture(), {0, 0}), 255);
+    EXPECT_EQ(view.Draw().drawCalls, 1);
+}
+
+TEST(Icons, EveryOneDrawsSomething) {
+    const ContentFolder folder{DataFiles::ContentDirectory()};
+    const std::vector<std::string> icons = folder.List("icons", ".svg");
+    ASSERT_THAT(icons, testing::Not(testing::IsEmpty()));
+    for (const std::string& icon : icons) {
+        const Bitmap bitmap = RasteriseIcon(folder.FullPath(icon), {48, 48});
+        EXPECT_TRUE(std::ranges::any_of(bitmap.pixels, [](int channel) { return channel > 128; })) << icon;
+    }
+}
+
+}  // namespace
