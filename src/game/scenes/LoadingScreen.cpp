@@ -9,6 +9,7 @@ namespace Orvane::Valdrost {
 namespace {
 
 constexpr float kCloseSeconds = 0.3f;
+constexpr Vec2 kLogoAnchor{0.5f, 0.76f};
 
 /// The king and two towers on a green hill.
 void BuildHill(ui::Rect& screen, const MenuContent::Title& title) {
@@ -25,9 +26,9 @@ LoadingScreen BuildLoadingScreen(SceneObject& parent, const Content& content) {
     const MenuContent::Title& title = content.menu.title;
     ui::Rect& screen = ui::Canvas::Create(parent, "Loading", kLoadingCanvas).AddChild("LoadingScreen");
     screen.blocksPointer = true;
-    BuildSky(screen, theme, title.sky, 170);
+    BuildSky(screen, theme, title.sky, 170, kLogoAnchor);
     BuildHill(screen, title);
-    SceneObject& logo = BuildLogo(screen, theme, title, {0.5f, 0.76f}, {}).Object();
+    SceneObject& logo = BuildLogo(screen, theme, title, kLogoAnchor, {}).Object();
 
     auto& busy = screen.AddChild<ui::Image>("Busy", ui::At(ui::kBottom, {0, 64}, {64, 64}), Sprite{"spinner"});
     busy.Object().Add<ui::Sway>(ui::SwaySettings{.spin = 300});

@@ -39,7 +39,7 @@ TEST_F(InterfaceDrawing, ShapesLettersAndIconsLandWhereTheyAreLaidOut) {
     const struct {
         Vec2i offset;
         int red;
-    } probes[] = {{{0, 300}, 128}, {{45, 345}, 0},  {{0, 80}, 255}, {{16, 80}, 0},
+    } probes[] = {{{0, 300}, 128},  {{45, 345}, 0},   {{0, 80}, 255}, {{16, 80}, 0},
                   {{16, 126}, 255}, {{0, -200}, 255}, {{20, -200}, 0}};
     for (const auto& [offset, red] : probes) EXPECT_NEAR(RedAt(frame, offset), red, 2) << offset.x << ", " << offset.y;
 }

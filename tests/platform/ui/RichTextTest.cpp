@@ -26,7 +26,8 @@ std::u32string Read(const std::vector<RichText::Glyph>& glyphs) {
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const std::string& sprite = glyphs[i].sprite.name;
         if (i > 0 && glyphs[i].pen.y != glyphs[i - 1].pen.y) text += U'|';
-        text += sprite.empty() ? std::u32string{glyphs[i].letter} : U'[' + std::u32string{sprite.begin(), sprite.end()} + U']';
+        text += sprite.empty() ? std::u32string{glyphs[i].letter}
+                               : U'[' + std::u32string{sprite.begin(), sprite.end()} + U']';
     }
     return text;
 }
@@ -76,7 +77,8 @@ TEST(RichText, WrapsBetweenWordsAndShrinksToStayInItsBox) {
         EXPECT_EQ(glyphs.front().size < 10, shrinks) << text;
         const Box room = Box{.size = box}.Inset(-0.01f);
         for (const RichText::Glyph& glyph : glyphs) {
-            EXPECT_TRUE(glyph.letter == ' ' || (room.Contains(glyph.pen) && room.Contains(glyph.pen + glyph.size))) << text;
+            EXPECT_TRUE(glyph.letter == ' ' || (room.Contains(glyph.pen) && room.Contains(glyph.pen + glyph.size)))
+                << text;
         }
     }
 }

@@ -22,7 +22,7 @@ constexpr float kClosedTabHeight = kMenuBottomBar + kTabSunk - 6, kOpenTabHeight
 
 MainMenuController& BuildBattleView(ui::Rect& screen, std::map<int, ui::Rect*> panels, const Content& content) {
     const Theme theme{content.theme};
-    BuildSky(screen, theme, content.menu.title.sky, kMenuBottomBar - 30);
+    BuildSky(screen, theme, content.menu.title.sky, kMenuBottomBar - 30, {0.5f, 0.56f});
     BuildLogo(screen, theme, content.menu.title, ui::kTop, {0, -98}).Object().SetLocalScale(Vec3{0.56f});
 
     auto& showcase = screen.AddChild<ui::Image>("ArenaPicture", ui::Fill(6, 190, 6, 318));

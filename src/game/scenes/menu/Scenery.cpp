@@ -5,9 +5,9 @@
 
 namespace Orvane::Valdrost {
 
-void BuildSky(ui::Rect& screen, const Theme& theme, ui::Gradient sky, float horizon) {
+void BuildSky(ui::Rect& screen, const Theme& theme, ui::Gradient sky, float horizon, Vec2 sun) {
     screen.AddChild<ui::Panel>("Sky", ui::Fill(0, 0, 0, horizon), ui::PanelStyle{sky});
-    theme.Rays(screen, ui::Around({0.5f, 0.56f}, {}, {900, 900}), kWhite.WithAlpha(0.3f));
+    theme.Rays(screen, ui::Around(sun, {}, {900, 900}), kWhite.WithAlpha(0.3f));
 
     const struct {
         Vec2 anchor;

@@ -9,7 +9,8 @@ namespace Orvane::Valdrost {
 inline constexpr float kMenuTopBar = 80, kMenuBottomBar = 92;
 
 /// A sunny sky with drifting clouds over a range of mountains, whose foot is `horizon` above the bottom.
-void BuildSky(ui::Rect& screen, const Theme& theme, ui::Gradient sky, float horizon);
+/// Light fans out from the anchor `sun`.
+void BuildSky(ui::Rect& screen, const Theme& theme, ui::Gradient sky, float horizon, Vec2 sun);
 
 /// A dark backdrop with glimmering stars.
 void BuildStarfield(ui::Rect& screen, const Theme& theme, ui::Gradient backdrop);

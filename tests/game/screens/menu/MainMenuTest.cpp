@@ -64,6 +64,8 @@ TEST_F(Settings, EveryWayOutStoresTheSwitches) {
         {ESceneIndex::EMainMenu, "SettingsClose"},
         {ESceneIndex::EMainMenu, "SettingsDone"},
         {ESceneIndex::EMainMenu, ""},
+        {ESceneIndex::EGameScene, "SettingsDone"},
+        {ESceneIndex::EGameScene, "HomeButton"},
     };
     for (const auto& [scene, wayOut] : cases) {
         SCOPED_TRACE(wayOut);
