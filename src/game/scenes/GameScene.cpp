@@ -49,9 +49,13 @@ PathManager& BuildPaths(SceneObject& object, const RouteConfig& routes, EnemySpa
 
 TowerPlacementIndicator& BuildMarker(SceneObject& marker, const PlacementConfig& config) {
     constexpr float kHalfTile = ArenaMap::kTileSize / 2;
-    SceneObject& valid = marker.AddChild("Valid");
-    valid.Add<GroundDecal>(DecalShape::Square, kHalfTile, config.validColor);
-    SceneObject& invalid = marker.AddChild("Invalid");
+    // Above paving and special tiles, which stand a little proud of the rest.
+    constexpr Vec3 kLift{0, 0.3f, 0};
+    SceneObject& valid = marker.AddChild("Valid", kLift);
+    valid.Add<GroundDecal>(DecalShape::Glow, kHalfTile * 1.5f, config.validColor);
+    valid.Add<GroundDecal>(DecalShape::Square, kHalfTile * 0.9f, config.validColor);
+    valid.Add<GroundDecal>(DecalShape::Square, kHalfTile * 1.05f, kWhite);
+    SceneObject& invalid = marker.AddChild("Invalid", kLift);
     invalid.Add<GroundDecal>(DecalShape::Cross, kHalfTile, config.invalidColor);
     return marker.Add<TowerPlacementIndicator>(valid, invalid);
 }

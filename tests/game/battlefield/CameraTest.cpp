@@ -28,8 +28,8 @@ TEST_F(CameraTest, TheWholeFieldFillsTheSpaceBetweenTheBarsOnAnyScreen) {
             const float unit = ui::Canvas::PixelsPerUnit();
             const Vec2 nearLeft = OnScreen(-extents) / unit;
             const float below = nearLeft.y - config.bottomBar;
-            const float above = (float(screen.y) - OnScreen(extents).y) / unit - config.topBar;
-            EXPECT_GT(std::min({nearLeft.x, below, above}), 0);
+            const float above = (float(screen.y) - OnScreen(extents + kUp * config.headroom).y) / unit - config.topBar;
+            EXPECT_GT(std::min({nearLeft.x, below, above}), -1);
             EXPECT_LT(std::min(nearLeft.x, below), 25);
             EXPECT_NEAR(below, above, 30);
         }

@@ -116,6 +116,35 @@ TEST_F(PlacementTest, AnExemptGateMayBeWalledInAndIsReroutedWhenTheWallFalls) {
     EXPECT_EQ(Service<World>().FindAllActive<ChevronRibbon>().size(), 2u);
 }
 
+TEST_F(PlacementTest, EnemiesInEveryLaneKeepOutOfTowersAsTheMazeChanges) {
+    auto& stats = content.enemies.enemyDictionary.at(EnemyType::SMALL).Stats;
+    stats.AttackDamage = 0;
+    stats.MovementSpeed = 6;
+    Play({"1....", ".....", ".....", ".....", ".....", ".....", "K...."},
+         Waves({R"({"enemy": "SMALL", "groups": 3, "abreast": 4})"}, 4));
+    for (const Vec2i cell : {Vec2i{0, 5}, {1, 5}, {2, 4}, {3, 4}, {4, 2}, {3, 2}, {2, 2}, {1, 1}}) {
+        ASSERT_TRUE(Place(TowerType::Wall, cell));
+    }
+    AwaitEnemy();
+
+    float room = ArenaMap::kTileSize;
+    const auto areThrough = [&] {
+        for (const auto& enemy : Enemies()) {
+            for (const auto& entry : The<TowerPlacement>().OccupiedTilesMap()) {
+                const Vec3 offset = glm::abs(enemy->Position() - entry.tile->Position());
+                room = std::min(room, std::max(offset.x, offset.z) - ArenaMap::kTileSize / 2);
+            }
+        }
+        return Enemies().empty();
+    };
+    host->RunUntil(areThrough, 3);
+    // The way moves to the far side of the wall that they are walking along.
+    Sell(*Tile({0, 5}).ContainedTower());
+    ASSERT_TRUE(Place(TowerType::Wall, {4, 3}));
+    EXPECT_TRUE(host->RunUntil(areThrough, 40));
+    EXPECT_GT(room, 0.3f);
+}
+
 TEST_F(PlacementTest, ADragThatComesToNothingCostsNothingAndLeavesNothing) {
     PlayOpenField();
     const auto holdAt = [this](Vec2 point) {
