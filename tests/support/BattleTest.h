@@ -82,7 +82,8 @@ protected:
         return Spawn(type, At({4, 10}), stats);
     }
     /// One that stands still on a cell.
-    static BaseEnemyController& Stand(Vec2i cell, const EnemyStats& stats = Dummy(), EnemyType type = EnemyType::SMALL) {
+    static BaseEnemyController& Stand(Vec2i cell, const EnemyStats& stats = Dummy(),
+                                      EnemyType type = EnemyType::SMALL) {
         return Spawn(type, At(cell), stats);
     }
     /// Kills the unit and draws on its pool until the same object has begun another life.
@@ -97,7 +98,9 @@ protected:
 
     static Vec3 At(Vec2i cell) { return Tile(cell).Position(); }
     static void MoveTo(BaseEnemyController& enemy, Vec2i cell) { enemy.MovementHandler().SetPosition(At(cell)); }
-    static float Lost(const Orvane::Valdrost::IDamageable& fighter) { return fighter.GetMaxHealth() - fighter.GetHealth(); }
+    static float Lost(const Orvane::Valdrost::IDamageable& fighter) {
+        return fighter.GetMaxHealth() - fighter.GetHealth();
+    }
     static float Lost(const BaseEnemyController& enemy) { return Lost(enemy.CombatHandler()); }
     static float Lost(const TowerBase& tower) { return Lost(*tower.HealthHandler()); }
 

@@ -14,7 +14,9 @@ protected:
     bool AwaitKingHurt() {
         return host->RunUntil([] { return Lost(King()) > 0; }, 40);
     }
-    static float DistanceToKing(const BaseEnemyController& enemy) { return glm::distance(enemy.Position(), King().Position()); }
+    static float DistanceToKing(const BaseEnemyController& enemy) {
+        return glm::distance(enemy.Position(), King().Position());
+    }
     /// Leaves the last column open.
     void BuildWallAcross(int row) {
         for (int column = 0; column < 8; ++column) Build(TowerType::Wall, {column, row});
@@ -46,7 +48,8 @@ TEST_F(EnemyTest, AWalkerThatIsCutOffFromTheNewRouteGoesRoundWhileAFlyerGoesOver
 
     bool flewOver = false;
     const auto isOverWall = [](const BaseEnemyController& enemy) {
-        return enemy.IsAlive() && std::abs(enemy.Position().z - At({0, 5}).z) < 2.4f && enemy.Position().x < At({7, 5}).x + 2.4f;
+        return enemy.IsAlive() && std::abs(enemy.Position().z - At({0, 5}).z) < 2.4f &&
+               enemy.Position().x < At({7, 5}).x + 2.4f;
     };
     EXPECT_TRUE(host->RunUntil(
         [&] {
@@ -63,7 +66,10 @@ TEST_F(EnemyTest, ChasersStopAtTheirRangeAndAttackTheKingEveryCooldown) {
     const struct {
         EnemyType type;
         float range;
-    } cases[] = {{EnemyType::SHIELD, 4.2f}, {EnemyType::TOWER_BUSTER, 4.2f}, {EnemyType::ARCHER, 12}, {EnemyType::FLYING_DEMON, 9}};
+    } cases[] = {{EnemyType::SHIELD, 4.2f},
+                 {EnemyType::TOWER_BUSTER, 4.2f},
+                 {EnemyType::ARCHER, 12},
+                 {EnemyType::FLYING_DEMON, 9}};
     for (const auto& [type, range] : cases) {
         King().Heal(kFullHealth);
         EnemyStats stats = Walker();
@@ -137,6 +143,7 @@ TEST_F(EnemyTest, AWalledInChaserStillComesToTheKing) {
 
 TEST_F(EnemyTest, ABomberBlowsUpOnEveryTowerInRangeAndSkipsOneWithoutHealth) {
     FirstLevel(TowerType::Troop).radius = 0;
+    content.enemies.enemyDictionary[EnemyType::SUICIDE_BOMBER].Prefab.DetectionRange = 17;
     Begin();
     const std::array towers{&Build(TowerType::Wall, {4, 7}), &Build(TowerType::Wall, {5, 7})};
     Build(TowerType::Troop, {3, 7});

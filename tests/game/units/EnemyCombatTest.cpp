@@ -48,7 +48,8 @@ TEST_F(EnemyCombat, OnlyArmourDamageWearsAShieldDown) {
 
 TEST_F(EnemyCombat, AHitShowsTenTimesItsDamageAndACriticalOneOnItsOwnChannel) {
     std::vector<std::pair<int, float>> shown;
-    Service<FloatingTexts>().requested.Add([&](int channel, Vec3, float number) { shown.emplace_back(channel, number); });
+    Service<FloatingTexts>().requested.Add(
+        [&](int channel, Vec3, float number) { shown.emplace_back(channel, number); });
     Enemy::EnemyCombatHandler& combat = Stand({4, 5}).CombatHandler();
     combat.TakeDamage({.Value = 5});
     combat.TakeDamage({.Value = 2.37f, .IsCritHit = true});
@@ -113,7 +114,7 @@ TEST_F(EnemyCombat, ANewLifeStartsClean) {
     EXPECT_FALSE(enemy.IsIced());
     EXPECT_EQ(enemy.MovementHandler().Speed(), kSpeed);
     EXPECT_EQ(enemy.Object().FindInChildren<Animator>()->speed, 1);
-    EXPECT_EQ(enemy.Object().FindInChildren<ModelRenderer>()->material.tint, kWhite);
+    EXPECT_EQ(enemy.Object().FindInChildren<ModelRenderer>()->material.flash.a, 0);
     EXPECT_EQ(BarsShown(enemy), 0);
     Wait(0.9f);
     EXPECT_EQ(Lost(King()), 0);
@@ -124,7 +125,8 @@ TEST_F(EnemyCombat, ANewLifeStartsClean) {
 TEST_F(EnemyCombat, LootIsFixedAtDeathAndGemsAreCreditedBeforeItIsAnnounced) {
     const auto count = [](CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); };
     int gemsAtDeath = 0;
-    EventController::StartListening(EventID::EVENT_ENEMY_DIED, [&](EventPayload) { gemsAtDeath = count(CurrencyType::CURRENCY_GEM); });
+    EventController::StartListening(EventID::EVENT_ENEMY_DIED,
+                                    [&](EventPayload) { gemsAtDeath = count(CurrencyType::CURRENCY_GEM); });
 
     EnemyStats stats = Dummy();
     stats.CanDropXP = true;

@@ -29,7 +29,8 @@ TEST_F(Roster, EveryEnemyComesToTheKingAndHurtsHimFromEveryLane) {
         Play(rows, Waves({fmt::format(R"({{"enemy": "{}", "abreast": 4}})", NameOf(type))}));
         AwaitEnemy();
         const auto hasArrived = [](const auto& enemy) { return enemy->CurrentState() == Enemy::EnemyStates::ATTACK; };
-        EXPECT_TRUE(host->RunUntil([&] { return King().GetHealthPercentage() < 1 && std::ranges::all_of(Enemies(), hasArrived); }, 60));
+        EXPECT_TRUE(host->RunUntil(
+            [&] { return King().GetHealthPercentage() < 1 && std::ranges::all_of(Enemies(), hasArrived); }, 60));
     }
 }
 
@@ -41,7 +42,8 @@ TEST_F(Roster, EveryArmedTowerHurtsAnEnemyAtEveryLevel) {
             Play(rows, Waves({R"({"enemy": "GOLEM"})"}));
             Place(entry.towerType, {1, 3})->UpgradeTower(level);
             const auto& enemy = AwaitEnemy().CombatHandler();
-            EXPECT_TRUE(host->RunUntil([&] { return enemy.GetHealthPercentage() < 1; }, 30)) << entry.DisplayName << level;
+            EXPECT_TRUE(host->RunUntil([&] { return enemy.GetHealthPercentage() < 1; }, 30))
+                << entry.DisplayName << level;
         }
     }
 }
@@ -96,7 +98,8 @@ TEST(UnitContent, RefusesWhatCouldNotFight) {
         auto json = nlohmann::json::parse(folder.ReadText(file), nullptr, true, true);
         json[nlohmann::json::json_pointer{place}] = nlohmann::json::parse(value);
         const auto read = [&, isTowers = file == "towers.json"](const ContentNode& root) {
-            isTowers ? void(ReadTowers(root, *content.assets, content.shots)) : void(ReadEnemies(root, *content.assets, content.shots));
+            isTowers ? void(ReadTowers(root, *content.assets, content.shots))
+                     : void(ReadEnemies(root, *content.assets, content.shots));
         };
         const ContentFile changed{file, json.dump()};
         EXPECT_THAT([&] { changed.Read(read); }, testing::ThrowsMessage<ContentError>(HasSubstr(problem))) << place;
@@ -105,8 +108,9 @@ TEST(UnitContent, RefusesWhatCouldNotFight) {
 
 TEST(TowerLevelData, AnswersForLevelsAndTypesThatItLacks) {
     LogCapture log;
-    const TowerLevelData table{{{.towerType = TowerType::Archer, .towerStatCollection = {{.TowerCost = 10, .SellCost = 5}}},
-                                {.towerType = TowerType::Archer, .towerStatCollection = {{}, {.TowerCost = 20, .SellCost = 8}}}}};
+    const TowerLevelData table{
+        {{.towerType = TowerType::Archer, .towerStatCollection = {{.TowerCost = 10, .SellCost = 5}}},
+         {.towerType = TowerType::Archer, .towerStatCollection = {{}, {.TowerCost = 20, .SellCost = 8}}}}};
     EXPECT_EQ(table.GetSellingCost(TowerType::Archer, 1), 8);
     EXPECT_EQ(table.GetSellingCost(TowerType::Archer, 2), 0);
     EXPECT_EQ(table.GetSellingCost(TowerType::Archer, -1), 0);

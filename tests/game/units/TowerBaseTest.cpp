@@ -132,7 +132,7 @@ TEST_F(TowerTest, TheKingTakesOnlyASensibleHealthFromACheckpoint) {
     const struct {
         int wave;
         float stored, health;
-    } cases[] = {{0, 250, 250},         {-1, 250, kFullHealth}, {-7, 250, kFullHealth},   {0, 0, kFullHealth},
+    } cases[] = {{0, 250, 250},        {-1, 250, kFullHealth}, {-7, 250, kFullHealth}, {0, 0, kFullHealth},
                  {0, -3, kFullHealth}, {0, 1e9f, kFullHealth}, {0, NAN, kFullHealth}};
     for (const auto& [wave, stored, health] : cases) {
         PlayerRecord().LastWaveData = {.LastWaveIndex = wave, .KingTowerHealth = stored};
@@ -145,7 +145,8 @@ TEST_F(TowerTest, AMatchHasOneResult) {
     for (const bool isWonFirst : {false, true}) {
         Begin();
         std::vector<bool> results;
-        EventController::StartListening(EventID::EVENT_GAME_OVER, [&](EventPayload won) { results.push_back(won.As<bool>()); });
+        EventController::StartListening(EventID::EVENT_GAME_OVER,
+                                        [&](EventPayload won) { results.push_back(won.As<bool>()); });
         if (isWonFirst) EventController::TriggerEvent(EventID::EVENT_GAME_OVER, true);
         King().TakeDamage(Damage{.Value = kFullHealth});
         King().TakeDamage(kFullHealth);

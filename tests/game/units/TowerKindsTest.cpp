@@ -149,7 +149,8 @@ TEST_F(TowerKinds, AShrineHealsTheTowersAndTheKingAroundItButNotItself) {
     TowerBase& near = Build(TowerType::Wall, {2, 2});
     TowerBase& far = Build(TowerType::Wall, {2, 8});
     TowerBase& shrine = Build(TowerType::Healing, {3, 1});
-    for (auto* health : {near.HealthHandler(), far.HealthHandler(), shrine.HealthHandler(), &King()}) health->TakeDamage(15);
+    for (auto* health : {near.HealthHandler(), far.HealthHandler(), shrine.HealthHandler(), &King()})
+        health->TakeDamage(15);
     Wait(1.1f);
     EXPECT_EQ(Lost(near), 5);
     EXPECT_EQ(Lost(King()), 5);

@@ -20,19 +20,20 @@ namespace {
 
 constexpr Color kHealthColor = Color::Hex(0xff5340);
 constexpr Color kShieldColor = Color::Hex(0x8fd3ff);
-/// Above 1, because it multiplies colours that have little blue in them.
-constexpr Color kFrostTint{0.6f, 1.15f, 2.6f, 1};
+constexpr Color kFrost = Color::Hex(0x58c4ff, 0.6f);
 /// From the middle of the king's tile to the wall of his keep.
 constexpr float kKeepDistance = 3;
 
-/// Keeps a visual tinted until the sequence is stopped.
+/// Keeps a colour laid over a visual until the sequence is stopped. A stronger flash shows through it.
 class TintStep final : public FeedbackStep {
 public:
     TintStep(Visual& inVisual, Color inTint) : FeedbackStep(kUntilStopped), visual(inVisual), tint(inTint) {}
 
 private:
-    void Begin(const FeedbackCue&) override { visual.material.tint = tint; }
-    void End() override { visual.material.tint = kWhite; }
+    void Update(float /*progress*/) override {
+        if (visual.material.flash.a < tint.a) visual.material.flash = tint;
+    }
+    void End() override { visual.material.flash = kClear; }
 
     Visual& visual;
     Color tint;
@@ -55,7 +56,7 @@ void AddBody(SceneObject& unit, const EnemyDesign& design, float height) {
 EnemyCombatHandler& AddCombat(SceneObject& unit, const EnemyData& data, const Figure& figure, const Content& content) {
     const EnemyDesign& design = data.Prefab;
     const float top = figure.renderer.GetModel().Top();
-    const Vec2 barSize{design.radius * 2.4f, 0.5f};
+    const Vec2 barSize{design.radius * 1.6f, 0.28f};
     SceneObject& hitPoint = figure.renderer.SocketObject("hit");
     const EnemyCombatHandler::Settings settings{
         .healthBar = data.UsesHudBar ? nullptr : &AddBar(unit, top, {kHealthColor, barSize}),
@@ -70,7 +71,7 @@ EnemyCombatHandler& AddCombat(SceneObject& unit, const EnemyData& data, const Fi
     blocked.Add<FlashStep>(figure.renderer, kShieldColor.WithAlpha(0.6f), kFlashSeconds);
     return unit.Add<ShieldEnemyCombatHandler>(
         settings,
-        ShieldEnemyCombatHandler::Shield{.shieldBar = AddBar(unit, top + 1.3f, {kShieldColor, barSize}),
+        ShieldEnemyCombatHandler::Shield{.shieldBar = AddBar(unit, top + 0.9f, {kShieldColor, barSize}),
                                          .blockFeedback = &blocked,
                                          .breakFeedback = &AddBurst(hitPoint, *content.unitEffects.shieldBreak)});
 }
@@ -86,7 +87,7 @@ BaseEnemyController::Feedbacks AddFeedbacks(SceneObject& unit, const EnemyDesign
     hit.Add<FloatingTextStep>();
 
     auto& iced = feet.Add<FeedbackPlayer>();
-    iced.Add<TintStep>(figure.renderer, kFrostTint);
+    iced.Add<TintStep>(figure.renderer, kFrost);
 
     FeedbackPlayer* attacking = nullptr;
     if (design.unitClass == UnitClass::SuicideBomber) {

@@ -61,11 +61,14 @@ FeedbackPlayer& AddHurtFeedback(SceneObject& body, const LevelModels& levels, bo
 TowerHealthHandler& AddHealth(SceneObject& tower, SceneObject& body, const LevelModels& levels, bool isKing,
                               const UnitEffects& effects) {
     const float top = RendererOf(levels.back()).GetModel().Top();
-    auto& health = tower.Add<TowerHealthHandler>(TowerHealthHandler::Settings{
-        .TowerHealthBar = AddBar(tower, top, {.size = isKing ? Vec2{6, 0.8f} : Vec2{3.6f, 0.55f}}),
-        .IsKingTower = isKing,
-        .animator = &levels.front()->animator,
-        .healFeedback = &AddBurst(body, *effects.heal, 1.3f)});
+    WorldBar& bar = AddBar(tower, top, {.size = isKing ? Vec2{5, 0.55f} : Vec2{3, 0.36f}});
+    // Above the keep it would hide whoever is at the door.
+    if (isKing) bar.Object().SetLocalPosition(-kForward * (kWidth - 0.5f));
+    auto& health = tower.Add<TowerHealthHandler>(
+        TowerHealthHandler::Settings{.TowerHealthBar = bar,
+                                     .IsKingTower = isKing,
+                                     .animator = &levels.front()->animator,
+                                     .healFeedback = &AddBurst(body, *effects.heal, 1.3f)});
 
     auto& hurt = AddHurtFeedback(body, levels, isKing, effects);
     health.OnHealthChanged.Add(Bind(hurt, [&hurt](IDamageable&, float) { hurt.Play(); }));

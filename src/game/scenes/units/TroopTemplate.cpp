@@ -13,7 +13,7 @@ void BuildTroop(SceneObject& troop, const TroopDesign& design, const Content& co
     const Figure figure = AddFigure(troop, *design.model, content);
     auto& agent = troop.Add<PathAgent>(PathAgentSettings{.graph = std::string{kGroundGraph}, .clearance = 0.5f});
     auto& combat = troop.Add<TroopCombatHandler>(
-        TroopCombatHandler::Settings{.healthBar = AddBar(troop, design.model->Top(), {.size = {2.4f, 0.45f}}),
+        TroopCombatHandler::Settings{.healthBar = AddBar(troop, design.model->Top(), {.size = {1.9f, 0.28f}}),
                                      .maxHealth = design.maxHealth,
                                      .attackRange = design.attackRange},
         figure.animator);

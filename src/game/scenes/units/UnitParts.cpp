@@ -11,7 +11,7 @@ Figure AddFigure(SceneObject& parent, const Model& model, const Content& content
 }
 
 WorldBar& AddBar(SceneObject& parent, float height, WorldBarLook look) {
-    constexpr float kHeadroom = 1;
+    constexpr float kHeadroom = 0.7f;
     SceneObject& object = parent.AddChild("Bar", kUp * (height + kHeadroom));
     object.SetActive(false);
     return object.Add<WorldBar>(look);
