@@ -4,104 +4,33 @@
 
 namespace {
 
-/// A part's matrix is three texels, one for each row.
-constexpr int kPartsPerLine = 256;
+constexpr int kPartsPerLine = ModelShader::kPartsPerLine;
 
-// All lighting is done for each vertex, twice: in the sun and out of it. A pixel only picks between the two.
-constexpr std::string_view kVertexShader = R"(
-uniform mat4 viewMatrix, sunMatrix;
-uniform vec3 towardSun, towardEye, sun, sky, bounce;
-uniform float shadowTexel;
-uniform highp sampler2D parts;
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 color;
-layout(location = 3) in uint part;
-layout(location = 4) in vec4 tint;
-layout(location = 5) in vec4 flash;
-layout(location = 6) in vec2 firstPartAndUnlit;
-out vec4 shaded;
-out vec3 sunlight;
-out vec3 shadowPoint;
-
-void main() {
-    int index = int(firstPartAndUnlit.x) + int(part);
-    ivec2 texel = ivec2((index & 255) * 3, index >> 8);
-    mat3x4 rows = mat3x4(texelFetch(parts, texel, 0), texelFetch(parts, texel + ivec2(1, 0), 0),
-                         texelFetch(parts, texel + ivec2(2, 0), 0));
-    vec3 world = vec4(position, 1) * rows;
-    vec3 n = normalize(vec4(normal, 0) * rows);
-    gl_Position = viewMatrix * vec4(world, 1);
-
-    float glow = max(color.a, firstPartAndUnlit.y);
-    float facing = max(dot(n, towardSun), 0.0);
-    float rim = 1.0 - abs(dot(n, towardEye));
-    vec3 albedo = color.rgb * tint.rgb;
-    vec3 ambient = mix(bounce, sky, n.y * 0.5 + 0.5) + rim * rim * rim * 0.14;
-    shaded = vec4(mix(albedo * mix(ambient, vec3(1), glow), flash.rgb, flash.a), 1) * tint.a;
-    sunlight = albedo * sun * (facing * (1.0 - glow) * (1.0 - flash.a) * tint.a);
-
-    // The shadow meshes fit only roughly, so a surface looks for its shadow a little way out from itself.
-    vec3 lifted = world + n * (shadowTexel * 1.5 + 0.05) + towardSun * (shadowTexel + 0.12);
-    shadowPoint = (sunMatrix * vec4(lifted, 1)).xyz * 0.5 + 0.5;
+/// Instances are drawn in this order: what is translucent last, and scenery after what stands in front of it.
+std::pair<bool, bool> Kind(const DrawList::Instance& instance) {
+    return {instance.material.tint.a < 1, instance.material.receivesShadows};
 }
-)";
-
-constexpr std::string_view kFragmentShader = R"(
-uniform highp sampler2DShadow shadowMap;
-uniform float blur;
-in vec4 shaded;
-in vec3 sunlight;
-in vec3 shadowPoint;
-out vec4 result;
-
-void main() {
-    vec3 at = vec3(shadowPoint.xy, min(shadowPoint.z, 1.0));
-    float lit = texture(shadowMap, at + vec3(blur, blur, 0)) + texture(shadowMap, at - vec3(blur, blur, 0));
-    result = shaded + vec4(sunlight * (lit * 0.5), 0);
-}
-)";
-
-Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
-
-bool IsTranslucent(const DrawList::Instance& instance) { return instance.material.tint.a < 1; }
 
 }  // namespace
 
-ModelPass::ModelPass() : program(kVertexShader, kFragmentShader) { partTexture.Configure(GL_NEAREST); }
+ModelPass::ModelPass() { partTexture.Configure(GL_NEAREST); }
 
 void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats) {
     std::erase_if(uploaded, [](const auto& entry) { return !entry.second.model; });
     if (list.instances.empty()) return;
-    SetUniforms(list, shadows);
+    for (const ModelShader& shader : shaders) shader.Prepare(list, shadows);
     UploadParts(list);
     UploadInstances(list);
 
+int flushed = stats.triangles; //TMP
     for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
         const DrawList::Instance& leader = *order[first];
-        while (end < order.size() && order[end]->model == leader.model &&
-               IsTranslucent(*order[end]) == IsTranslucent(leader))
-            ++end;
-        if (IsTranslucent(leader)) glEnable(GL_BLEND);
+        while (end < order.size() && order[end]->model == leader.model && Kind(*order[end]) == Kind(leader)) ++end;
+        if (leader.material.tint.a < 1) glEnable(GL_BLEND);
+        shaders[leader.material.receivesShadows].Use();
         DrawInstances(*leader.model, first, end - first, stats);
+if (getenv("FL") && stats.triangles - flushed > atoi(getenv("FL"))) { glFlush(); flushed = stats.triangles; } //TMP
     }
-}
-
-void ModelPass::SetUniforms(const DrawList& list, const ShadowPass& shadows) const {
-    program.Use();
-    program.Set("viewMatrix", list.viewpoint.Matrix());
-    program.Set("towardEye", -list.Forward());
-    program.Set("towardSun", NormalizedOrZero(list.lighting.towardSun));
-    program.Set("sun", Rgb(list.lighting.sun));
-    program.Set("sky", Rgb(list.lighting.sky));
-    program.Set("bounce", Rgb(list.lighting.bounce));
-    program.Set("sunMatrix", shadows.SunMatrix());
-    program.Set("shadowTexel", shadows.TexelSize());
-    program.Set("blur", 0.5f / ShadowPass::kSize);
-    program.Set("shadowMap", 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows.Map().Id());
-    glActiveTexture(GL_TEXTURE0);
 }
 
 void ModelPass::UploadParts(const DrawList& list) {
@@ -119,11 +48,8 @@ void ModelPass::UploadParts(const DrawList& list) {
 void ModelPass::UploadInstances(const DrawList& list) {
     order.clear();
     for (const DrawList::Instance& instance : list.instances) order.push_back(&instance);
-    // Small models first: the ground behind them is then never shaded.
     std::ranges::sort(order, {}, [](const DrawList::Instance* instance) {
-        const Model& model = *instance->model;
-        return std::tuple{IsTranslucent(*instance), model.bounds.extents.x, std::string_view{model.name},
-                          instance->firstPart};
+        return std::tuple{Kind(*instance), std::string_view{instance->model->name}, instance->firstPart};
     });
 
     instanceData.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/ShadowPass.h"
+#include "platform/render/ModelShader.h"
 
 #include <map>
 
@@ -22,13 +22,13 @@ private:
         float firstPart, unlit;
     };
 
-    void SetUniforms(const DrawList& list, const ShadowPass& shadows) const;
     void UploadParts(const DrawList& list);
     void UploadInstances(const DrawList& list);
     const UploadedModel& Upload(const Model& model);
     void DrawInstances(const Model& model, std::size_t first, std::size_t count, FrameStats& stats);
 
-    GlProgram program;
+    /// By `Material::receivesShadows`.
+    std::array<ModelShader, 2> shaders{ModelShader{false}, ModelShader{true}};
     GlTexture partTexture;
     GlBuffer instanceBuffer;
     std::map<const Model*, UploadedModel> uploaded;

@@ -59,7 +59,7 @@ Bitmap PictureRenderer::Render(const Model& model, const Lighting& lighting, Vec
     list.lighting.background = kClear;
     // Far more room than the model needs makes its shadows soft.
     list.shadowArea = {model.bounds.centre, glm::max(model.bounds.extents, Vec3{20})};
-    list.AddModel(model, Mat4{1});
+    list.AddModel(model, Mat4{1}, {.receivesShadows = true});
     const RenderTarget target{size};
     scene.Draw(list, target);
     Bitmap picture = target.Read();

@@ -30,8 +30,11 @@ void ShadowPass::Draw(const DrawList& list, FrameStats& stats) {
     Gather(list);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    glViewport(0, 0, kSize, kSize);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The border stays clear, since whatever lies beyond the map reads it.
+    glViewport(0, 0, kSize, kSize);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, kSize - 2, kSize - 2);
     program.Use();
     program.Set("sunMatrix", sunMatrix);
     glBindVertexArray(layout.Id());
@@ -39,6 +42,7 @@ void ShadowPass::Draw(const DrawList& list, FrameStats& stats) {
     indexBuffer.Fill(GL_ELEMENT_ARRAY_BUFFER, casters.indices, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(casters.indices.size()), GL_UNSIGNED_INT, nullptr);
     stats.CountDraw(casters.indices.size());
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ShadowPass::Aim(const DrawList& list) {

@@ -11,6 +11,8 @@ struct Material {
     Color flash = kClear;
     /// Takes no light and casts no shadow.
     bool unlit = false;
+    /// For scenery. Looking up shadows on the many tiny triangles of units would cost more than it shows.
+    bool receivesShadows = false;
     /// Shifts a repeating pattern; 1 is one repeat.
     Vec2 textureOffset{0};
 
