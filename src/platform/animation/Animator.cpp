@@ -75,7 +75,7 @@ void Animator::Enter(int newState) {
 void Animator::TakeTrigger() {
     if (triggered < 0) return;
     const int wanted = std::exchange(triggered, -1);
-    if (wanted != state || RaiseEvents(progress, 1)) Enter(wanted);
+    if (RaiseEvents(progress, 1)) Enter(wanted);
 }
 
 void Animator::AdvanceState(float seconds) {

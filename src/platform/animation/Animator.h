@@ -21,8 +21,8 @@ public:
     bool IsPlaying(std::string_view stateName) const { return State().name == stateName; }
 
     void SetFloat(std::string_view parameter, float value);
-    /// Starts the state of that name when the animator next advances. If that state is playing and has an event
-    /// still to raise, the event is raised first: triggers that come fast lose none.
+    /// Starts the state of that name when the animator next advances. An event that the playing state has
+    /// still to raise is raised first, so triggers that come fast lose none.
     void SetTrigger(std::string_view trigger);
     void ResetTrigger(std::string_view trigger);
 

@@ -1,0 +1,56 @@
+#include "platform/host/OffscreenView.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/FollowCamera.h"
+#include "platform/visual/ModelRenderer.h"
+#include "platform/visual/Sun.h"
+#include "support/SceneTest.h"
+#include "support/ScratchContent.h"
+
+namespace {
+
+constexpr std::string_view kModels = R"({
+    "ground": {"box": [30, 1, 30], "at": [0, -1, 0]},
+    "block": {"box": 4, "color": "red"}})";
+
+glm::ivec4 PixelAt(const Bitmap& bitmap, Vec2 share) {
+    const Vec2i at{Vec2{share.x, 1 - share.y} * Vec2{bitmap.size}};
+    const std::uint8_t* pixel = &bitmap.pixels.at(std::size_t(at.y * bitmap.size.x + at.x) * 4);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+class FrameRendererTest : public SceneTest {
+protected:
+    ScratchContent content;
+    ModelLibrary models{content.Write("models/m.json", kModels)};
+    OffscreenView view{models};
+};
+
+TEST_F(FrameRendererTest, ModelsAppearWhereTheCameraSaysAndCastShadows) {
+    SceneObject& eye = root.AddChild("Camera");
+    const Camera& camera = eye.Add<Camera>();
+    eye.Add<FollowCamera>(root, Vec3{0, 80, -60});
+    root.Add<Sun>(Lighting{.towardSun = {-1, 1, 0}, .background = Color::Hex(0x0000ff)}, Bounds{.extents = Vec3{30}});
+    root.Add<ModelRenderer>(models.Get("ground"), Material{.receivesShadows = true});
+    root.AddChild("Block", {5, 0, 8}).Add<ModelRenderer>(models.Get("block"));
+
+    const Bitmap frame = view.Capture();
+    const auto seenAt = [&](Vec3 point) { return PixelAt(frame, camera.WorldToViewportPoint(point)); };
+    EXPECT_GT(seenAt({5, 4, 8}).r, 200);
+    EXPECT_EQ(seenAt({5, 4, 8}).g, 0);
+    EXPECT_LT(seenAt({9, 0, 8}).g, seenAt({-9, 0, 8}).g - 50);
+    EXPECT_EQ(seenAt({0, 0, 25}), (glm::ivec4{0, 0, 255, 255}));
+
+    const int drawCalls = view.Draw().drawCalls;
+    for (int i = 0; i < 300; ++i) root.AddChild("Block").Add<ModelRenderer>(models.Get("block"));
+    EXPECT_EQ(view.Draw().drawCalls, drawCalls);
+}
+
+TEST_F(FrameRendererTest, APortraitFillsItsPictureOnAClearBackground) {
+    const Bitmap portrait = view.Pictures().Render({"model:block"}, {64, 64}).value();
+    EXPECT_EQ(PixelAt(portrait, {0.15f, 0.5f}).a, 255);
+    EXPECT_EQ(PixelAt(portrait, {0.85f, 0.5f}).a, 255);
+    EXPECT_EQ(PixelAt(portrait, {0, 1}), glm::ivec4{0});
+    EXPECT_FALSE(view.Pictures().Render({"model:nothing"}, {64, 64}));
+}
+
+}  // namespace
