@@ -72,7 +72,8 @@ public:
         root.Add<Sun>(Lighting{.background = kPaper}, Bounds{.extents = {35, 10, 45}});
         for (int i = 0; i < 25; ++i) {
             root.AddChild("Tile", Vec3{i % 5 - 2, 0, i / 5 - 1} * 5.0f)
-                .Add<ModelRenderer>(models.Get("tile"), Material{.tint = kPaper.Shaded(i % 2 == 0 ? 0.95f : 1), .receivesShadows = true});
+                .Add<ModelRenderer>(models.Get("tile"),
+                                    Material{.tint = kPaper.Shaded(i % 2 == 0 ? 0.95f : 1), .receivesShadows = true});
         }
         SceneObject& eye = root.AddChild("Camera");
         eye.Add<Camera>(Lens{.fieldOfView = 10});

@@ -4,17 +4,23 @@
 #include "game/battlefield/PanPinchHelper.h"
 #include "platform/core/Device.h"
 #include "platform/core/Services.h"
+#include "platform/ui/Canvas.h"
+#include "platform/visual/Camera.h"
 
 namespace Orvane::Valdrost {
 
 /// Frames the field again when the window changes size. Its object carries the rig and the pan box.
 class FramingKeeper final : public Component {
 public:
-    FramingKeeper(Vec3 inFieldExtents, const CameraConfig& inConfig, PanPinchHelper& inRig)
-        : fieldExtents(inFieldExtents), config(inConfig), rig(inRig) {}
+    FramingKeeper(Vec3 inFieldExtents, const CameraConfig& inConfig, PanPinchHelper& inRig, Camera& inCamera)
+        : fieldExtents(inFieldExtents), config(inConfig), rig(inRig), camera(inCamera) {}
 
 private:
+    /// The world shows past the rounded corners of the bars for this far.
+    static constexpr float kBarCorners = 20;
+
     void OnFrame(float) override {
+        camera.coveredRows = (Vec2{config.bottomBar, config.topBar} - kBarCorners) * ui::Canvas::PixelsPerUnit();
         if (screenSize == Service<Device>().screenSize) return;
         screenSize = Service<Device>().screenSize;
         const CameraFraming framing = FrameField(fieldExtents, config);
@@ -25,6 +31,7 @@ private:
     Vec3 fieldExtents;
     const CameraConfig& config;
     PanPinchHelper& rig;
+    Camera& camera;
     Vec2i screenSize = Service<Device>().screenSize;
 };
 

@@ -25,7 +25,7 @@ FrameStats FrameRenderer::DrawWorld() {
     if (const Camera* camera = Camera::Main()) {
         list.Begin(camera->ShakenViewpoint(), Service<World>().Time());
         Service<Stage>().Draw(list);
-        return scene.Draw(list, *target);
+        return scene.Draw(list, *target, camera->coveredRows);
     }
     const Color background = Lighting{}.background;
     target->BindPlain();

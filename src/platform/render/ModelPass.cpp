@@ -5,6 +5,13 @@
 namespace {
 
 constexpr int kPartsPerLine = ModelShader::kPartsPerLine;
+/// Mesa's software driver works on vertices in our thread, and its other threads get no pixels to fill until a
+/// flush. Flushing as we go lets the two overlap; on a phone's GPU it would only cost time.
+constexpr int kTrianglesPerFlush = 8000;
+
+bool IsSoftwareDriver() {
+    return std::string_view{reinterpret_cast<const char*>(glGetString(GL_RENDERER))}.starts_with("llvmpipe");
+}
 
 /// Instances are drawn in this order: what is translucent last, and scenery after what stands in front of it.
 std::pair<bool, bool> Kind(const DrawList::Instance& instance) {
@@ -13,7 +20,7 @@ std::pair<bool, bool> Kind(const DrawList::Instance& instance) {
 
 }  // namespace
 
-ModelPass::ModelPass() { partTexture.Configure(GL_NEAREST); }
+ModelPass::ModelPass() : drawsInSoftware(IsSoftwareDriver()) { partTexture.Configure(GL_NEAREST); }
 
 void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats) {
     std::erase_if(uploaded, [](const auto& entry) { return !entry.second.model; });
@@ -22,14 +29,17 @@ void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats
     UploadParts(list);
     UploadInstances(list);
 
-int flushed = stats.triangles; //TMP
+    int handedOver = stats.triangles;
     for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
         const DrawList::Instance& leader = *order[first];
         while (end < order.size() && order[end]->model == leader.model && Kind(*order[end]) == Kind(leader)) ++end;
         if (leader.material.tint.a < 1) glEnable(GL_BLEND);
         shaders[leader.material.receivesShadows].Use();
         DrawInstances(*leader.model, first, end - first, stats);
-if (getenv("FL") && stats.triangles - flushed > atoi(getenv("FL"))) { glFlush(); flushed = stats.triangles; } //TMP
+        if (drawsInSoftware && stats.triangles - handedOver > kTrianglesPerFlush) {
+            glFlush();
+            handedOver = stats.triangles;
+        }
     }
 }
 

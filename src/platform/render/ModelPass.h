@@ -27,6 +27,7 @@ private:
     const UploadedModel& Upload(const Model& model);
     void DrawInstances(const Model& model, std::size_t first, std::size_t count, FrameStats& stats);
 
+    bool drawsInSoftware;
     /// By `Material::receivesShadows`.
     std::array<ModelShader, 2> shaders{ModelShader{false}, ModelShader{true}};
     GlTexture partTexture;

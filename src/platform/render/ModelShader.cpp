@@ -77,7 +77,8 @@ Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 }  // namespace
 
 ModelShader::ModelShader(bool receivesShadows)
-    : program(fmt::format("#define SHADOWS {:d}\n#define PARTS_PER_LINE {}u{}", receivesShadows, kPartsPerLine, kVertexShader),
+    : program(fmt::format("#define SHADOWS {:d}\n#define PARTS_PER_LINE {}u{}", receivesShadows, kPartsPerLine,
+                          kVertexShader),
               receivesShadows ? kShadowedFragmentShader : kPlainFragmentShader) {}
 
 void ModelShader::Prepare(const DrawList& list, const ShadowPass& shadows) const {

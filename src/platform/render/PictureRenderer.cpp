@@ -10,8 +10,10 @@ namespace {
 constexpr std::string_view kPortraitPrefix = "model:";
 /// From the front, a little above and to one side, with the sun behind the camera's left shoulder.
 constexpr Vec2 kPortraitAngle{22, 148};
-constexpr Lighting kPortraitLighting{
-    .towardSun = {0.2f, 0.7f, 0.68f}, .sky = {0.74f, 0.77f, 0.84f}, .bounce = {0.68f, 0.64f, 0.68f}};
+constexpr Lighting kPortraitLighting{.towardSun = {0.2f, 0.7f, 0.68f},
+                                     .sun = {0.46f, 0.41f, 0.3f},
+                                     .sky = {0.74f, 0.77f, 0.84f},
+                                     .bounce = {0.68f, 0.64f, 0.68f}};
 constexpr float kFieldOfView = 18;
 constexpr float kMargin = 1.04f;
 

@@ -16,6 +16,8 @@ public:
     Lens lens;
     /// Moves the picture along the camera's own axes. The conversions ignore it, so a shake never moves a touch.
     Vec3 shakeOffset{0};
+    /// Rows of pixels at the bottom and at the top that the interface hides, where the world need not be drawn.
+    Vec2i coveredRows{0};
 
     float NearClipPlane() const { return lens.nearClip; }
     /// Starts on the near plane.

@@ -10,7 +10,9 @@ public:
     /// as they stand now, and disables their renderers.
     static StaticBatch& Combine(SceneObject& root);
 
-    explicit StaticBatch(std::unique_ptr<Model> inMerged) : merged(std::move(inMerged)) { material.receivesShadows = true; }
+    explicit StaticBatch(std::unique_ptr<Model> inMerged) : merged(std::move(inMerged)) {
+        material.receivesShadows = true;
+    }
 
     void Draw(DrawList& list) const override;
 

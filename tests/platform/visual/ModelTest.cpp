@@ -98,7 +98,8 @@ TEST_F(ModelTest, ABatchStandsInForWhatItMerged) {
 TEST_F(ModelTest, ALoopRunsUntilItIsStoppedAndABurstEndsByItself) {
     const EffectLibrary effects{content.Write("effects.json", R"({
         "puff": {"emitters": [{"shape": "puff", "life": 1, "colors": ["#ffffff"]}]},
-        "smoke": {"loops": true, "emitters": [{"shape": "puff", "count": 4, "life": 1, "colors": ["#ffffff"]}]}})"), {}};
+        "smoke": {"loops": true, "emitters": [{"shape": "puff", "count": 4, "life": 1, "colors": ["#ffffff"]}]}})"),
+                                {}};
     const auto showsAfter = [&](float seconds) {
         host.RunSeconds(seconds);
         return !Drawn().Layer(OverlayLayer::Air).Triangles().indices.empty();

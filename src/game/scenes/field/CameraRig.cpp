@@ -14,7 +14,7 @@ void BuildCameraRig(SceneObject& root, const ArenaMap& map, const CameraConfig& 
     SceneObject& rig = focus.AddChild("Rig");
 
     SceneObject& camera = root.AddChild("Camera");
-    camera.Add<Camera>(Lens{.fieldOfView = config.fieldOfView});
+    auto& view = camera.Add<Camera>(Lens{.fieldOfView = config.fieldOfView});
     auto& follow = camera.Add<FollowCamera>(rig, framing.CameraValue);
     camera.Add<CameraOffsetAdjuster>(follow);
 
@@ -22,7 +22,7 @@ void BuildCameraRig(SceneObject& root, const ArenaMap& map, const CameraConfig& 
                                                                       .chaseCurve = config.chaseCurve,
                                                                       .lookDownCurve = config.lookDownCurve,
                                                                       .followRef = follow});
-    focus.Add<FramingKeeper>(map.Extents(), config, panPinch);
+    focus.Add<FramingKeeper>(map.Extents(), config, panPinch, view);
 
     SceneObject& panBox = focus.AddChild("Pan box");
     panBox.SetLayer(kIgnoreCastsLayer);

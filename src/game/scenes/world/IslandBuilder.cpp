@@ -11,7 +11,7 @@ constexpr float kTuftChance = 0.3f;
 constexpr int kSeaMargin = 4;
 constexpr float kHorizon = 250;
 constexpr float kShallowsWidth = 15;
-constexpr int kSeaPropTries = 46;
+constexpr int kSeaPropTries = 70;
 
 }  // namespace
 
@@ -114,7 +114,7 @@ void IslandBuilder::AddSea() {
 }
 
 void IslandBuilder::AddSeaProps() {
-    const Vec3 reach = map.Extents() + Vec3{16, 0, 26};
+    const Vec3 reach = map.Extents() + Vec3{14, 0, 22};
     std::vector<Vec3> taken;
     for (int i = 0; i < kSeaPropTries; ++i) {
         const Vec3 place{random.Range(-reach.x, reach.x), kSeaLevel, random.Range(-reach.z, reach.z)};

@@ -9,6 +9,19 @@ void TowerDebugViewer::SetShown(bool shown) {
     const float radius = towerAttackRadiusCollider.Radius();
     AttackRadiusDrawer.SetLocalScale({radius, kThickness, radius});
     AttackRadiusDrawer.SetActive(shown);
+    SetLook(DecalShape::Disc, 1);
+}
+
+void TowerDebugViewer::Show() {
+    SetShown(true);
+    // Every tower shows its range at once, and only that of the one in hand should stand out.
+    SetLook(DecalShape::Ring, 0.3f);
+}
+
+void TowerDebugViewer::SetLook(DecalShape shape, float opacity) {
+    auto& decal = AttackRadiusDrawer.Get<GroundDecal>();
+    decal.shape = shape;
+    decal.material.tint.a = opacity;
 }
 
 void TowerDebugViewer::OnStart() {

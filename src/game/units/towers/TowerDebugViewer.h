@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/Collider.h"
+#include "platform/visual/GroundDecal.h"
 
 namespace Orvane::Valdrost {
 
@@ -17,7 +18,8 @@ public:
 
 private:
     void OnStart() override;
-    void Show() { SetShown(true); }
+    void Show();
+    void SetLook(DecalShape shape, float opacity);
     void Hide() { SetShown(false); }
 
     const SphereCollider& towerAttackRadiusCollider;
