@@ -26,7 +26,6 @@ public:
     /// It follows the target if that moves, and flies to where it last was if it goes.
     void Play(Vec2 fromScreenPoint, const Rect& inTarget);
     void Stop();
-    bool IsFlying() const { return flying; }
 
 private:
     void OnDisable() override;

@@ -11,8 +11,6 @@ public:
     /// Raised with the new state, and only when it differs.
     Signal<int> stateChanged;
 
-    /// -1 until it is first set.
-    int State() const { return state; }
     void SetState(int value) {
         if (std::exchange(state, value) != value) stateChanged.Raise(value);
     }
