@@ -1,0 +1,359 @@
+#include "game/kit/GameplayPause.h"
+#include "game/screens/hud/InGameBottomBar.h"
+#include "game/screens/hud/UISpecialTileIntro.h"
+#include "game/kit/PoolableItem.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/ProgressBar.h"
+#include "support/MatchTest.h"
+
+using namespace Orvane::Valdrost;
+using enum CurrencyType;
+
+namespace {
+
+const std::vector<std::string> kField{"..1..", ".....", ".....", ".....", ".....", ".....", "..K.."};
+
+class HudTest : public MatchTest {
+protected:
+    /// Archers get three levels with round prices.
+    HudTest() {
+        std::vector<TowerStat>& levels = Row(TowerType::Archer).towerStatCollection;
+        levels.resize(3, levels.back());
+        for (int i = 0; TowerStat & level : levels) {
+            level.TowerCost = 10;
+            level.UpgradeCost = 100 * ++i;
+            level.SellCost = 7 * i;
+        }
+    }
+
+    TowerStatCollection& Row(TowerType type) {
+        return *std::ranges::find(content.towers.towerStatCollections, type, &TowerStatCollection::towerType);
+    }
+
+    static ui::Rect& Element(std::string_view name) { return *Handle{Service<ui::Screen>().Find(name)}; }
+    static ui::Label& LabelIn(std::string_view element, std::string_view label) {
+        return Handle{Element(element).Object().FindChild(label)}->Get<ui::Label>();
+    }
+    static const std::string& TextOf(std::string_view label) { return Element(label).Object().Get<ui::Label>().Text(); }
+    static void Gain(CurrencyType currency, int amount) { CurrencyManager::Instance()->UpdateCurrencyCount(currency, amount); }
+    static void LevelUp() { Gain(CURRENCY_XP, CurrencyManager::Instance()->p_CurrentXPLimit()); }
+
+    void OpenOptions(const TowerBase& tower) { host->Tap(OnScreen(tower.Position() + kUp)); }
+
+    /// Follows the pause as the match's own listeners hear it.
+    void ListenToPause() {
+        EventController::StartListening(EventID::EVENT_GAMEPLAY_PAUSE_TOGGLE, [this](EventPayload arg) {
+            isPaused = arg.As<bool>();
+            resumes += !isPaused;
+        });
+    }
+    bool isPaused = false;
+    int resumes = 0;
+};
+
+TEST_F(HudTest, ACardStartsADragOnlyWithTheCoinsForIt) {
+    Play(kField);
+    const Vec2 card = Element("CardArcher").ScreenCentre();
+    const Vec2 tile = OnScreen(Tile({1, 3}).Position()) - The<TowerPlacement>().DragOffset();
+    SetCoins(9);
+    host->Drag(card, tile);
+    EXPECT_FALSE(Tile({1, 3}).ContainedTower());
+    EXPECT_EQ(LabelIn("CardArcher", "Price").Colour(), kRed);
+
+    SetCoins(10);
+    host->Press(card);
+    host->RunFrames();
+    EXPECT_TRUE(The<TowerPlacement>().SelectedTower());
+    EXPECT_TRUE(Shows("CardGlow"));
+    host->Move(tile);
+    host->RunSeconds(0.1f);
+    host->Release(tile);
+    host->RunFrames(3);
+    EXPECT_TRUE(Tile({1, 3}).ContainedTower());
+    EXPECT_FALSE(Shows("CardGlow"));
+    EXPECT_EQ(LabelIn("Coins", "Count").Text(), "0");
+}
+
+TEST_F(HudTest, ANewTowerIsAnnouncedOnceAndNeverInTheFirstArena) {
+    for (TowerStatCollection& tower : content.towers.towerStatCollections) tower.unlockLevel = -1;
+    Row(TowerType::Archer).unlockLevel = 1;
+    Row(TowerType::Tesla).unlockLevel = 2;
+    SetArena(kField, NoWaves());
+    SkipTutorial();
+    Launch();
+    OpenMatch();
+    EXPECT_FALSE(Shows("UnlockPopup"));
+    EXPECT_FALSE(Shows("CardTesla"));
+
+    PlayerRecord().CurrentMap = 1;
+    OpenMatch();
+    EXPECT_EQ(TextOf("UnlockName"), Row(TowerType::Tesla).DisplayName);
+    EXPECT_TRUE(GameplayPause::IsPaused());
+    Launch();
+    OpenMatch();
+    EXPECT_FALSE(Shows("UnlockPopup"));
+    EXPECT_TRUE(Shows("CardTesla"));
+}
+
+TEST_F(HudTest, EveryNumberOfCardsFitsTheBar) {
+    for (TowerStatCollection& tower : content.towers.towerStatCollections) tower.unlockLevel = -1;
+    Play(kField);
+    std::vector<TowerType> offered;
+    for (const TowerType type : content.towers.GetAllUpgradableTowerTypes()) {
+        Row(type).unlockLevel = 1;
+        offered.push_back(type);
+        The<InGameBottomBar>().ToggleTowers();
+        for (const TowerType shown : offered) {
+            const ui::Box card = Element(fmt::format("Card{}", NameOf(shown))).ScreenBox();
+            const ui::Box tray = Element("Tray").ScreenBox().Inset(-0.01f);
+            EXPECT_TRUE(tray.Contains(card.Min()) && tray.Contains(card.Max())) << offered.size() << " cards";
+            EXPECT_GE(std::min(card.size.x, card.size.y), 48);
+        }
+    }
+}
+
+TEST_F(HudTest, EachSummonBringsTheCardsBackAndCostsMore) {
+    content.project.summonCost = 20;
+    content.project.summonCostIncrementVal = 5;
+    Play(kField);
+    EXPECT_FALSE(Shows("Summon"));
+    SetCoins(20 + 24);
+    for (const bool isAffordable : {true, false}) {
+        The<InGameBottomBar>().PlayReverseAnim();
+        Tap("Summon");
+        EXPECT_EQ(Coins(), 24);
+        EXPECT_EQ(Shows("CardArcher"), isAffordable);
+    }
+}
+
+TEST_F(HudTest, TheOptionsPanelTradesAtThePricesOfTheTowerAsItIsNow) {
+    Play(kField);
+    TowerBase& archer = *Place(TowerType::Archer, {0, 3});
+    SetCoins(99);
+    OpenOptions(archer);
+    EXPECT_GE(Element("TowerOptions").ScreenBox().Min().x, -0.01f);
+    Tap("UpgradeTower");
+    EXPECT_EQ(Coins(), 99);
+    EXPECT_EQ(LabelIn("UpgradeTower", "Price").Colour(), kRed);
+
+    // Raised by something else while the panel is open.
+    archer.UpgradeTower(1);
+    SetCoins(1000);
+    Tap("UpgradeTower");
+    EXPECT_EQ(Coins(), 800);
+    EXPECT_EQ(archer.CurrentLevel(), 2);
+    EXPECT_FALSE(Shows("TowerOptions"));
+
+    OpenOptions(archer);
+    EXPECT_EQ(LabelIn("UpgradeTower", "Price").Text(), "MAX");
+    Tap("UpgradeTower");
+    const Vec2 sell = Element("SellTower").ScreenCentre();
+    host->Tap(sell);
+    host->Tap(sell);
+    EXPECT_EQ(Coins(), 821);
+    EXPECT_TRUE(Tile({0, 3}).IsAvailable());
+
+    TowerBase& wall = *Place(TowerType::Wall, {3, 3});
+    OpenOptions(wall);
+    EXPECT_TRUE(Shows("SellTower"));
+    EXPECT_FALSE(Shows("UpgradeTower"));
+    wall.Fall();
+    host->RunFrames();
+    EXPECT_FALSE(Shows("TowerOptions"));
+}
+
+TEST_F(HudTest, UpgradeAllRaisesWhatCanRiseUntilItsPricesRunOut) {
+    content.hud.upgradeAll.upgradeData = {false, {100, 250}};
+    Play(kField);
+    TowerBase& low = *Place(TowerType::Archer, {0, 3});
+    TowerBase& high = *Place(TowerType::Archer, {4, 3});
+    high.UpgradeTower(1);
+    const struct {
+        int coins, coinsLeft, lowLevel;
+    } taps[] = {{99, 99, 0}, {100, 0, 1}, {300, 50, 2}, {9999, 9999, 2}};
+    for (const auto& tap : taps) {
+        SetCoins(tap.coins);
+        Tap("UpgradeAll");
+        EXPECT_EQ(Coins(), tap.coinsLeft);
+        EXPECT_EQ(low.CurrentLevel(), tap.lowLevel);
+        EXPECT_EQ(high.CurrentLevel(), std::min(tap.lowLevel + 1, 2));
+    }
+    EXPECT_EQ(LabelIn("UpgradeAll", "Price").Text(), "Max");
+    EXPECT_EQ(LabelIn("CardArcher", "Level").Text(), "2");
+}
+
+TEST(UpgradePrices, TheFormulaIsExhaustedWhereItsPriceNoLongerFits) {
+    const IGUpgradeData powers{true, {2}};
+    EXPECT_EQ(powers.GetCostForLevel(0), 1);
+    EXPECT_EQ(powers.GetCostForLevel(30), 1 << 30);
+    EXPECT_EQ(powers.GetCostForLevel(31), IGUpgradeData::kExhausted);
+    EXPECT_EQ(powers.GetCostForLevel(500), IGUpgradeData::kExhausted);
+}
+
+TEST_F(HudTest, EveryUpgradeByTypeMakesTheNextDearer) {
+    content.hud.upgradeByType.upgradeCost = 50;
+    Row(TowerType::Cannon).unlockLevel = 1;
+    Play(kField);
+    TowerBase& archer = *Place(TowerType::Archer, {0, 3});
+    SetCoins(50 + 100 + 149);
+    Tap("OpenUpgrades");
+    Tap("UpgradeCannon");
+    EXPECT_EQ(archer.CurrentLevel(), 0);
+    Tap("UpgradeArcher");
+    EXPECT_EQ(archer.CurrentLevel(), 1);
+    EXPECT_EQ(Coins(), 149);
+    EXPECT_EQ(LabelIn("UpgradeArcher", "Level").Text(), "2");
+    EXPECT_FALSE(Service<ui::Screen>().CanTap(Element("UpgradeArcher")));
+    SetCoins(150);
+    Tap("UpgradeArcher");
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(HudTest, AFullBarOffersBoostsOnceAndAShortOfferHidesTheSpareCards) {
+    content.boosts.BoostData = {{.BoostType = EStatBoost::EAddCoins, .BoostOnLevel = {2.5f, 20, 30, 40, 50}}};
+    Play(kField);
+    SetCoins(0);
+    Gain(CURRENCY_XP, 3 * CurrencyManager::Instance()->p_CurrentXPLimit());
+    EXPECT_EQ(LabelIn("Experience", "Level").Text(), "2");
+    EXPECT_TRUE(GameplayPause::IsPaused());
+    EXPECT_FALSE(Shows("Boost1"));
+    EXPECT_EQ(LabelIn("Boost0", "Amount").Text(), "+2.5");
+    EXPECT_EQ(LabelIn("Boost0", "Towers").Text(), "Gold");
+
+    LevelUp();
+    const Vec2 card = Element("Boost0").ScreenCentre();
+    host->Tap(card);
+    host->Tap(card);
+    EXPECT_EQ(Coins(), 2);
+    EXPECT_FALSE(GameplayPause::IsPaused());
+
+    for (int pick = 1; pick < LevelBoostData::kMostPicks; ++pick) {
+        LevelUp();
+        Tap("Boost0");
+    }
+    EXPECT_EQ(Coins(), 2 + 20 + 30 + 40 + 50);
+    LevelUp();
+    EXPECT_FALSE(GameplayPause::IsPaused()) << "nothing is left to offer";
+}
+
+TEST_F(HudTest, TheMatchResumesOnlyWhenTheLastPopupHasClosed) {
+    Play(kField);
+    ListenToPause();
+    Tap("SettingsButton");
+    EventController::TriggerEvent(EventID::NEW_ENEMY_UNLOCKED, EnemyType::SMALL);
+    EventController::TriggerEvent(EventID::NEW_TOWER_UNLOCKED, TowerType::Archer);
+    LevelUp();
+    for (const std::string_view control : {"Boost0", "CloseUnlock", "SettingsDone"}) {
+        EXPECT_TRUE(isPaused);
+        Tap(control);
+    }
+    EXPECT_FALSE(isPaused);
+    EXPECT_EQ(resumes, 1);
+}
+
+TEST_F(HudTest, TheEndClosesAnOfferStaysPausedAndShowsOneResult) {
+    Play(kField);
+    ListenToPause();
+    Gain(CURRENCY_GEM, 35);
+    LevelUp();
+    King().TakeDamage(King().GetHealth());
+    EventController::TriggerEvent(EventID::EVENT_GAME_OVER, true);
+    host->RunSeconds(content.project.GameOverDelay - 0.1f);
+    EXPECT_FALSE(Shows("BoostOffer"));
+    EXPECT_THAT(Service<ui::Screen>().LiveControls(), testing::IsEmpty());
+
+    host->RunSeconds(1.5f);
+    EXPECT_TRUE(Shows("LosePanel"));
+    EXPECT_FALSE(Shows("WinPanel"));
+    EXPECT_EQ(TextOf("GemsWon"), "35");
+    EXPECT_EQ(resumes, 0);
+
+    Tap("PlayAgain");
+    ASSERT_TRUE(host->RunUntil([] { return !Shows("GameOver"); }, 3));
+    AwaitScene(ESceneIndex::EGameScene);
+    EXPECT_FALSE(GameplayPause::IsPaused());
+    EXPECT_EQ(CurrencyManager::Instance()->CurrentRoundGems, 0);
+    EXPECT_EQ(LabelIn("Gems", "Count").Text(), "35");
+}
+
+TEST_F(HudTest, TheWavesAreCountedDownPaidAndCanBeRestarted) {
+    Play(kField, R"("waves": [{"countdown": 75.9, "spacing": 0.5, "loot": {"COIN": 5, "GEMS": 2}, "spawns": [{"enemy": "SMALL"}]},)"
+                 R"({"countdown": 9, "spacing": 0.5, "spawns": [{"enemy": "SMALL"}]}])");
+    ASSERT_TRUE(host->RunUntil([] { return Shows("WaveTime"); }, 1));
+    Tap("SettingsButton");
+    host->RunSeconds(3);
+    EXPECT_EQ(TextOf("WaveTime"), "01:15");
+    Tap("SettingsDone");
+    host->RunSeconds(1.5f);
+    EXPECT_EQ(TextOf("WaveTime"), "01:14");
+
+    Tap("Skip");
+    BaseEnemyController& enemy = AwaitEnemy();
+    EXPECT_TRUE(Shows("GateMark"));
+    SetCoins(0);
+    enemy.CombatHandler().Die();
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(TextOf("WaveText"), "WAVE 2/2");
+
+    host->RunSeconds(0.5f);
+    Tap("Skip");
+    Tap("Restart");
+    Tap("RestartWave");
+    ASSERT_TRUE(host->RunUntil([] { return !Shows("RestartPopup"); }, 3));
+    AwaitScene(ESceneIndex::EGameScene);
+    EXPECT_EQ(TextOf("WaveText"), "WAVE 2/2");
+    EXPECT_FALSE(GameplayPause::IsPaused());
+}
+
+TEST_F(HudTest, BarsMarkersAndEffectsFollowAnEnemyAndGoBackToTheirPools) {
+    content.enemies.enemyDictionary.at(EnemyType::SMALL).UsesHudBar = true;
+    Play(kField, Waves({R"({"enemy": "SMALL", "scale": {"speed": 0.01}})", R"({"enemy": "SMALL", "delay": 99})"}));
+    BaseEnemyController& enemy = AwaitEnemy();
+    host->RunFrames();
+    EXPECT_FALSE(Shows("BossBar"));
+    EXPECT_FALSE(Shows("Marker"));
+
+    enemy.CombatHandler().TakeDamage(enemy.CombatHandler().CreateDamage(nullptr, enemy.Stats().MaxHealth / 2));
+    host->RunFrames();
+    EXPECT_FLOAT_EQ(Element("BossBar").Object().Get<ui::ProgressBar>().Value(), 0.5f);
+    EXPECT_NEAR(Element("BossBar").ScreenCentre().x, OnScreen(enemy.Position()).x, 1);
+
+    host->Pinch({270, 500}, 60, 400);
+    host->Drag({270, 300}, {270, 800});
+    host->RunSeconds(0.5f);
+    ASSERT_TRUE(Shows("Marker"));
+    EXPECT_TRUE(Element("View").ScreenBox().Contains(Element("Marker").ScreenBox().Max()));
+    EXPECT_GT(Element("Marker").ScreenCentre().y, Element("View").ScreenCentre().y);
+
+    const auto effectCount = [] { return Service<World>().FindAllActive<Orvane::Helper::ObjectPooling::PoolableItem>().size(); };
+    enemy.CombatHandler().Die();
+    EXPECT_FALSE(Shows("BossBar"));
+    EXPECT_FALSE(Shows("Marker"));
+    EXPECT_EQ(effectCount(), 1);
+    host->RunSeconds(4);
+    EXPECT_EQ(effectCount(), 0);
+
+    Place(TowerType::Wall, {1, 1})->Fall();
+    host->RunFrames(2);
+    EXPECT_EQ(effectCount(), 1);
+}
+
+TEST_F(HudTest, SpecialTilesAreExplainedOnceAfterTwoSecondsOfPlay) {
+    Play({"..1..", ".i.m.", "..K.."});
+    Service<Preferences>().SetInt(UISpecialTileIntro::KEY_SPECIAL_TILE_INTRODUCED, 0);
+    OpenMatch();
+    Tap("SettingsButton");
+    host->RunSeconds(3);
+    EXPECT_FALSE(Shows("SpecialTileIntro"));
+    Tap("SettingsDone");
+    host->RunSeconds(2);
+    EXPECT_TRUE(GameplayPause::IsPaused());
+    Tap("CloseSpecialTiles");
+    EXPECT_FALSE(GameplayPause::IsPaused());
+
+    OpenMatch();
+    host->RunSeconds(3);
+    EXPECT_FALSE(Shows("SpecialTileIntro"));
+}
+
+}  // namespace

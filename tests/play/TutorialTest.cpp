@@ -1,0 +1,247 @@
+#include "game/kit/GameplayPause.h"
+#include "game/progression/FTUEController.h"
+#include "game/progression/RuneTracker.h"
+#include "game/screens/hud/TowerInteractor.h"
+#include "game/screens/tutorial/TutorialHand.h"
+#include "game/waves/EnemySpawner.h"
+#include "platform/storage/Preferences.h"
+#include "support/MatchTest.h"
+
+using namespace Orvane::Valdrost;
+
+namespace {
+
+constexpr int kStageCount = 4;
+
+/// A new player who does what the hand shows, and nothing else.
+class TutorialTest : public MatchTest {
+protected:
+    TutorialTest() { UseEnemy(R"({"health": 0.01})"); }
+
+    /// One wave of one enemy, scaled like this, which pays plenty of gems.
+    void UseEnemy(std::string_view scale) {
+        SetArena({"...1...", ".......", ".......", ".......", ".......", ".......", ".......", "...K..."},
+                 fmt::format(R"("waves": [{{"countdown": 30, "spacing": 0.5, "loot": {{"GEMS": 1000}}, "scale": {},)"
+                             R"( "spawns": [{{"enemy": "SMALL"}}]}}])",
+                             scale));
+    }
+
+    static int Stage() { return FTUEController::Instance()->GetCurrentIndex(); }
+    static int Gems() { return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::CURRENCY_GEM); }
+    static bool HasRuneEquipped() { return RuneTracker::Instance()->GetRuneDataArr(TowerType::Archer)[0].rune.has_value(); }
+    static std::size_t TowerCount() { return The<TowerPlacement>().OccupiedTilesMap().size(); }
+
+    void StoreProgress(int stage, int arena, int gems) const {
+        StorePreferences(fmt::format(R"({{"FTUE_INDEX_KEY": {}}})", stage));
+        StoreSave(fmt::format(R"({{"CurrentMap": {}, "PrimaryCurrency": {}}})", arena, gems));
+    }
+
+    void FollowStep() {
+        ASSERT_TRUE(host->RunUntil([] { return Shows("TutorialBubble"); }, 3)) << "no step in stage " << Stage();
+        host->RunSeconds(0.3f);
+        if (Shows("TapAnywhere")) {
+            host->Tap({5, 500});
+        } else if (const auto& hand = The<TutorialHand>(); hand.From() == hand.To()) {
+            host->Tap(hand.From());
+        } else {
+            host->Drag(hand.From(), hand.To());
+        }
+        host->RunSeconds(0.3f);
+    }
+
+    void FollowUntilStage(int stage) {
+        for (int step = 0; step < 12 && Stage() < stage && !HasFatalFailure(); ++step) FollowStep();
+        ASSERT_EQ(Stage(), stage);
+    }
+
+    void EnterMatch() {
+        if (!Shows("BattleButton")) Tap("BattleTab");
+        Tap("BattleButton");
+        AwaitScene(ESceneIndex::EGameScene);
+        host->RunSeconds(0.3f);
+        if (Shows("CloseUnlock")) Tap("CloseUnlock");
+        host->RunSeconds(0.3f);
+    }
+
+    void FightUntil(std::string_view result) {
+        Tap("Skip");
+        const auto isOver = [&] {
+            if (Shows("CloseUnlock")) host->Tap(Service<ui::Screen>().Find("CloseUnlock")->ScreenCentre());
+            return Shows(result);
+        };
+        ASSERT_TRUE(host->RunUntil(isOver, 90));
+        host->RunSeconds(1);
+    }
+
+    void GoHome() {
+        Tap("ToMenu");
+        AwaitScene(ESceneIndex::EMainMenu);
+        host->RunSeconds(0.3f);
+    }
+
+    void DragArcherTo(Vec2i cell) {
+        const Vec2 card = Service<ui::Screen>().Find("CardArcher")->ScreenCentre();
+        host->Drag(card, OnScreen(Tile(cell).Position()) - The<TowerPlacement>().DragOffset());
+        host->RunFrames(5);
+    }
+
+    /// From the menu to where the pending stage shows.
+    void GoToStage() {
+        if (Stage() == FTUEData::kFirstMatchStage || Stage() == FTUEData::kTowerOptionsStage) EnterMatch();
+        if (Stage() == FTUEData::kTowerOptionsStage) DragArcherTo({2, 3});
+    }
+};
+
+TEST_F(TutorialTest, LeadsThroughTheFirstMatchARuneATalentAndTheTowerOptionsOnAnyScreen) {
+    for (const Vec2i screen : {Vec2i{540, 960}, Vec2i{1080, 2520}}) {
+        Quit();
+        StoreProgress(0, 0, 0);
+        options.screenSize = screen;
+        Launch();
+        EnterMatch();
+        host->RunSeconds(2);
+        EXPECT_EQ(The<EnemySpawner>().CurrentWaveIndex(), -1);
+        EXPECT_FALSE(Shows("SettingsButton"));
+        ASSERT_NO_FATAL_FAILURE(FollowUntilStage(FTUEData::kRunesStage));
+        EXPECT_EQ(TowerCount(), 2);
+        EXPECT_FALSE(Shows("TutorialBubble")) << "the runes are no matter for the match";
+        FightUntil("WinPanel");
+
+        GoHome();
+        ASSERT_NO_FATAL_FAILURE(FollowUntilStage(FTUEData::kTowerOptionsStage));
+        EXPECT_FALSE(Shows("TutorialBubble"));
+        const int gemsLeft = Gems();
+
+        Launch();
+        EXPECT_TRUE(HasRuneEquipped());
+        EXPECT_EQ(PlayerRecord().PurchasedTalents.size(), 1);
+        EXPECT_EQ(Gems(), gemsLeft);
+        GoToStage();
+        EXPECT_TRUE(GameplayPause::IsPaused());
+        ASSERT_NO_FATAL_FAILURE(FollowUntilStage(kStageCount));
+        EXPECT_EQ(Tile({2, 3}).ContainedTower()->CurrentLevel(), 1);
+        EXPECT_FALSE(GameplayPause::IsPaused());
+        EXPECT_FALSE(Shows("TowerOptions"));
+
+        Launch();
+        EXPECT_EQ(Stage(), kStageCount);
+        EXPECT_EQ(Service<Preferences>().GetInt(TowerInteractor::KEY_INTERACTOR_INTRODUCED), 1);
+    }
+}
+
+TEST_F(TutorialTest, TheFirstMatchLetsThePlayerTouchOnlyWhatItAsksFor) {
+    Launch();
+    EnterMatch();
+    FollowStep();
+    EXPECT_FALSE(Service<ui::Screen>().CanTap(*Service<ui::Screen>().Find("UpgradeAll")));
+    DragArcherTo({6, 0});
+    EXPECT_EQ(TowerCount(), 0) << "outside the blocker's opening";
+    DragArcherTo({2, 4});
+    EXPECT_EQ(TowerCount(), 1);
+
+    SetCoins(0);
+    ASSERT_NO_FATAL_FAILURE(FollowUntilStage(FTUEData::kRunesStage));
+    SetCoins(kStartingCoins);
+    DragArcherTo({6, 0});
+    EXPECT_EQ(TowerCount(), 2) << "the tower that could not be paid for was passed over, and the blocker is gone";
+}
+
+TEST_F(TutorialTest, ALostFirstMatchLeavesThePlayerFreeAndTheRunesWaitForAWin) {
+    UseEnemy(R"({"health": 10000, "damage": 10000})");
+    Launch();
+    EnterMatch();
+    ASSERT_NO_FATAL_FAILURE(FollowUntilStage(FTUEData::kRunesStage));
+    FightUntil("LosePanel");
+    GoHome();
+    EXPECT_FALSE(Shows("TutorialBubble"));
+
+    Quit();
+    UseEnemy(R"({"health": 0.01})");
+    Launch();
+    EnterMatch();
+    EXPECT_FALSE(Shows("TutorialBubble"));
+    DragArcherTo({2, 3});
+    FightUntil("WinPanel");
+    GoHome();
+    ASSERT_NO_FATAL_FAILURE(FollowUntilStage(FTUEData::kTowerOptionsStage));
+    EXPECT_TRUE(HasRuneEquipped());
+}
+
+TEST_F(TutorialTest, WithoutGemsBothMenuStagesEndAndTheWayToBattleIsOpen) {
+    for (TalentInfoSO& talent : content.talents.GameTalents) talent.Cost = std::max(talent.Cost, 1);
+    for (const int arena : {0, 1}) {
+        Quit();
+        StoreProgress(FTUEData::kRunesStage, arena, 0);
+        Launch();
+        const bool isLed = arena > 0;
+        if (!isLed) Tap("RunesTab");
+        ASSERT_NO_FATAL_FAILURE(FollowUntilStage(FTUEData::kTalentsStage));
+        Tap("RuneClose");
+        if (!isLed) {
+            Tap("TalentsTab");
+            Tap("TalentCell0");
+        }
+        ASSERT_NO_FATAL_FAILURE(FollowUntilStage(FTUEData::kTowerOptionsStage));
+        Tap("TalentClose");
+        EnterMatch();
+        EXPECT_FALSE(HasRuneEquipped());
+        EXPECT_EQ(Service<Preferences>().GetInt(FTUEController::FTUE_INDEX_KEY), FTUEData::kTowerOptionsStage);
+    }
+}
+
+TEST_F(TutorialTest, ARestartAtAnyStepStillLetsTheStageEndAndBuysNothingTwice) {
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        std::optional<int> gemsAtTheEnd;
+        for (int steps = 0; steps < content.tutorial.GetPhaseCount(stage); ++steps) {
+            SCOPED_TRACE(fmt::format("stage {}, after {} steps", stage, steps));
+            Quit();
+            StoreProgress(stage, std::min(stage, 1), 1000);
+            Launch();
+            GoToStage();
+            for (int step = 0; step < steps; ++step) FollowStep();
+            Launch();
+            ASSERT_EQ(Stage(), stage);
+            GoToStage();
+            ASSERT_NO_FATAL_FAILURE(FollowUntilStage(stage + 1));
+            EXPECT_FALSE(GameplayPause::IsPaused());
+            EXPECT_EQ(HasRuneEquipped(), stage == FTUEData::kRunesStage);
+            EXPECT_EQ(Gems(), gemsAtTheEnd.value_or(Gems()));
+            gemsAtTheEnd = Gems();
+        }
+    }
+}
+
+TEST_F(TutorialTest, AStageShowsAndMovesOnlyOnItsOwnScreen) {
+    StoreSave(R"({"CurrentMap": 3})");
+    Launch();
+    EXPECT_EQ(Stage(), FTUEData::kRunesStage) << "the preferences were lost, but not the wins";
+
+    OpenMatch();
+    host->RunSeconds(0.3f);
+    Tap("CloseUnlock");
+    host->RunSeconds(0.3f);
+    DragArcherTo({2, 3});
+    host->Tap(OnScreen(Tile({2, 3}).Position() + kUp));
+    Tap("UpgradeTower");
+    EXPECT_FALSE(Shows("TutorialBubble"));
+    EXPECT_FALSE(Shows("TowerOptions"));
+    EXPECT_EQ(Stage(), FTUEData::kRunesStage);
+}
+
+TEST_F(TutorialTest, TheTowerOptionsWaitForCoinsAndCanBeLeftWithoutThem) {
+    StoreProgress(FTUEData::kTowerOptionsStage, 1, 0);
+    Launch();
+    EnterMatch();
+    SetCoins(content.towers.GetCostByType(TowerType::Archer, 0));
+    DragArcherTo({2, 3});
+    host->RunSeconds(1);
+    EXPECT_FALSE(Shows("TutorialBubble"));
+    EXPECT_FALSE(GameplayPause::IsPaused());
+
+    host->Tap(OnScreen(Tile({2, 3}).Position() + kUp));
+    ASSERT_NO_FATAL_FAILURE(FollowUntilStage(kStageCount));
+    EXPECT_FALSE(Shows("TowerOptions"));
+    EXPECT_FALSE(GameplayPause::IsPaused());
+}
+
+}  // namespace
