@@ -28,7 +28,9 @@ protected:
 
     static int Stage() { return FTUEController::Instance()->GetCurrentIndex(); }
     static int Gems() { return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::CURRENCY_GEM); }
-    static bool HasRuneEquipped() { return RuneTracker::Instance()->GetRuneDataArr(TowerType::Archer)[0].rune.has_value(); }
+    static bool HasRuneEquipped() {
+        return RuneTracker::Instance()->GetRuneDataArr(TowerType::Archer)[0].rune.has_value();
+    }
     static std::size_t TowerCount() { return The<TowerPlacement>().OccupiedTilesMap().size(); }
 
     void StoreProgress(int stage, int arena, int gems) const {
@@ -143,7 +145,19 @@ TEST_F(TutorialTest, TheFirstMatchLetsThePlayerTouchOnlyWhatItAsksFor) {
     ASSERT_NO_FATAL_FAILURE(FollowUntilStage(FTUEData::kRunesStage));
     SetCoins(kStartingCoins);
     DragArcherTo({6, 0});
-    EXPECT_EQ(TowerCount(), 2) << "the tower that could not be paid for was passed over, and the blocker is gone";
+    EXPECT_EQ(TowerCount(), 2)
+        << "the stage ended without the tower that could not be paid for, and the blocker is gone";
+}
+
+TEST_F(TutorialTest, SpendingTheLastCoinOnTheSecondTowerSkipsNoStep) {
+    Launch();
+    EnterMatch();
+    FollowStep();
+    FollowStep();
+    SetCoins(content.towers.GetCostByType(TowerType::Archer, 0));
+    FollowStep();
+    EXPECT_EQ(TowerCount(), 2);
+    EXPECT_TRUE(Shows("TapAnywhere"));
 }
 
 TEST_F(TutorialTest, ALostFirstMatchLeavesThePlayerFreeAndTheRunesWaitForAWin) {

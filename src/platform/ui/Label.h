@@ -26,6 +26,11 @@ public:
         SetText(formatted);
     }
 
+    void SetFontSize(float size) {
+        style.size = size;
+        setFor.reset();
+    }
+
     Color Colour() const { return style.colour.top; }
     void SetColour(Gradient colour) { style.colour = colour; }
 

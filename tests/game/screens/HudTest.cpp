@@ -1,7 +1,7 @@
 #include "game/kit/GameplayPause.h"
+#include "game/kit/PoolableItem.h"
 #include "game/screens/hud/InGameBottomBar.h"
 #include "game/screens/hud/UISpecialTileIntro.h"
-#include "game/kit/PoolableItem.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/ProgressBar.h"
 #include "support/MatchTest.h"
@@ -32,10 +32,12 @@ protected:
 
     static ui::Rect& Element(std::string_view name) { return *Handle{Service<ui::Screen>().Find(name)}; }
     static ui::Label& LabelIn(std::string_view element, std::string_view label) {
-        return Handle{Element(element).Object().FindChild(label)}->Get<ui::Label>();
+        return Handle { Element(element).Object().FindChild(label) } -> Get<ui::Label>();
     }
     static const std::string& TextOf(std::string_view label) { return Element(label).Object().Get<ui::Label>().Text(); }
-    static void Gain(CurrencyType currency, int amount) { CurrencyManager::Instance()->UpdateCurrencyCount(currency, amount); }
+    static void Gain(CurrencyType currency, int amount) {
+        CurrencyManager::Instance()->UpdateCurrencyCount(currency, amount);
+    }
     static void LevelUp() { Gain(CURRENCY_XP, CurrencyManager::Instance()->p_CurrentXPLimit()); }
 
     void OpenOptions(const TowerBase& tower) { host->Tap(OnScreen(tower.Position() + kUp)); }
@@ -52,15 +54,18 @@ protected:
 };
 
 TEST_F(HudTest, ACardStartsADragOnlyWithTheCoinsForIt) {
+    Row(TowerType::Cannon).unlockLevel = 1;
+    for (TowerStat& level : Row(TowerType::Cannon).towerStatCollection) level.TowerCost = 30;
     Play(kField);
-    const Vec2 card = Element("CardArcher").ScreenCentre();
+    const Vec2 card = Element("CardCannon").ScreenCentre();
     const Vec2 tile = OnScreen(Tile({1, 3}).Position()) - The<TowerPlacement>().DragOffset();
-    SetCoins(9);
+    SetCoins(29);
     host->Drag(card, tile);
     EXPECT_FALSE(Tile({1, 3}).ContainedTower());
-    EXPECT_EQ(LabelIn("CardArcher", "Price").Colour(), kRed);
+    EXPECT_EQ(LabelIn("CardCannon", "Price").Colour(), kRed);
+    EXPECT_EQ(LabelIn("CardArcher", "Price").Colour(), kWhite);
 
-    SetCoins(10);
+    SetCoins(30);
     host->Press(card);
     host->RunFrames();
     EXPECT_TRUE(The<TowerPlacement>().SelectedTower());
@@ -168,9 +173,7 @@ TEST_F(HudTest, UpgradeAllRaisesWhatCanRiseUntilItsPricesRunOut) {
     TowerBase& low = *Place(TowerType::Archer, {0, 3});
     TowerBase& high = *Place(TowerType::Archer, {4, 3});
     high.UpgradeTower(1);
-    const struct {
-        int coins, coinsLeft, lowLevel;
-    } taps[] = {{99, 99, 0}, {100, 0, 1}, {300, 50, 2}, {9999, 9999, 2}};
+    const struct { int coins, coinsLeft, lowLevel; } taps[] = {{99, 99, 0}, {100, 0, 1}, {300, 50, 2}, {9999, 9999, 2}};
     for (const auto& tap : taps) {
         SetCoins(tap.coins);
         Tap("UpgradeAll");
@@ -277,8 +280,10 @@ TEST_F(HudTest, TheEndClosesAnOfferStaysPausedAndShowsOneResult) {
 }
 
 TEST_F(HudTest, TheWavesAreCountedDownPaidAndCanBeRestarted) {
-    Play(kField, R"("waves": [{"countdown": 75.9, "spacing": 0.5, "loot": {"COIN": 5, "GEMS": 2}, "spawns": [{"enemy": "SMALL"}]},)"
-                 R"({"countdown": 9, "spacing": 0.5, "spawns": [{"enemy": "SMALL"}]}])");
+    Play(
+        kField,
+        R"("waves": [{"countdown": 75.9, "spacing": 0.5, "loot": {"COIN": 5, "GEMS": 2}, "spawns": [{"enemy": "SMALL"}]},)"
+        R"({"countdown": 9, "spacing": 0.5, "spawns": [{"enemy": "SMALL"}]}])");
     ASSERT_TRUE(host->RunUntil([] { return Shows("WaveTime"); }, 1));
     Tap("SettingsButton");
     host->RunSeconds(3);
@@ -325,7 +330,9 @@ TEST_F(HudTest, BarsMarkersAndEffectsFollowAnEnemyAndGoBackToTheirPools) {
     EXPECT_TRUE(Element("View").ScreenBox().Contains(Element("Marker").ScreenBox().Max()));
     EXPECT_GT(Element("Marker").ScreenCentre().y, Element("View").ScreenCentre().y);
 
-    const auto effectCount = [] { return Service<World>().FindAllActive<Orvane::Helper::ObjectPooling::PoolableItem>().size(); };
+    const auto effectCount = [] {
+        return Service<World>().FindAllActive<Orvane::Helper::ObjectPooling::PoolableItem>().size();
+    };
     enemy.CombatHandler().Die();
     EXPECT_FALSE(Shows("BossBar"));
     EXPECT_FALSE(Shows("Marker"));

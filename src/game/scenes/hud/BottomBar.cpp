@@ -27,12 +27,12 @@ struct CardFace {
 };
 
 CardFace DressCard(const HudFrame& hud, Rect& card) {
-    hud.theme.CardWindow(card, Across(0.3f, 0.94f, 5));
+    hud.theme.Glow(card, Around({0.5f, 0.66f}, Vec2{0}, {54, 54}), kWhite.WithAlpha(0.35f));
     return {
-        card.AddChild<Image>("Picture", Across(0.4f, 0.98f, 4)),
-        card.AddChild<Label>("Name", Across(0.28f, 0.46f, 3), hud.theme.Text(20)),
-        card.AddChild<Label>("Price", Across(0.08f, 0.29f, 5), hud.theme.Text(26)),
-        hud.LevelBadge(card, At(kTopLeft, {-1, 1}, {22, 22})),
+        card.AddChild<Image>("Picture", Across(0.42f, 0.96f, 4)),
+        card.AddChild<Label>("Name", Across(0.3f, 0.47f, 2), hud.theme.Text(14)),
+        hud.PricePlate(card, Across(0.085f, 0.295f, 4), 17),
+        hud.LevelBadge(card, At(kTopLeft, {-1, 1}, {21, 21})),
     };
 }
 
@@ -74,17 +74,17 @@ std::vector<TowerSpawnButton*> BuildCards(const HudFrame& hud, Rect& tray) {
 }
 
 void BuildUpgradeAll(const HudFrame& hud, Rect& bar) {
-    auto& face =
-        bar.AddChild<Panel>("UpgradeAll", At(kTopRight, {-6, -10}, kControlSize), hud.theme.Glossy(Tone::Good, 14));
-    face.AddChild<Image>("Icon", At(kTop, {0, -5}, {36, 36}), Sprite{"upgrade"});
-    face.AddChild<Label>("Caption", TopBand(18, 40, 4), hud.theme.Text(14), hud.texts.upgradeAll.caption);
+    auto& face = bar.AddChild<Panel>("UpgradeAll", At(kTopRight, {-6, -10}, kControlSize),
+                                     hud.theme.Glossy(Tone::Secondary, 14));
+    face.AddChild<Image>("Icon", At(kTop, {0, -5}, {34, 34}), Sprite{"upgrade"});
+    face.AddChild<Label>("Caption", TopBand(18, 39, 3), hud.theme.Text(14), hud.texts.upgradeAll.caption);
     auto& refusal = face.Object().Add<FeedbackPlayer>();
     refusal.Add<ShakeStep>(face.Object(), Vec3{5, 0, 0}, 0.3f);
 
     auto& control = hud.logic.Add<TowerUpgradeAll>(TowerUpgradeAll::Settings{
         .authored = hud.texts.upgradeAll,
         .towerLevelData = hud.content.towers,
-        .upgradeCostText = face.AddChild<Label>("Price", BottomBand(22, 8, 5), hud.theme.Text(18)),
+        .upgradeCostText = hud.PricePlate(face, BottomBand(21, 8, 5), 17),
         .upgradeSuccessful = &AddPulse(face, 0.2f),
         .upgradeFailed = &refusal,
         .upgradeAlreadyMaxed = &refusal,
@@ -95,7 +95,7 @@ void BuildUpgradeAll(const HudFrame& hud, Rect& bar) {
 void AddDrawerCard(const HudFrame& hud, Rect& grid, TowerUpgradePanel& panel, const TowerStatCollection& tower) {
     const TowerType type = tower.towerType;
     auto& card = grid.AddChild<Panel>(fmt::format("Upgrade{}", NameOf(type)), Centred(kDrawerCardSize),
-                                      hud.theme.Slab(Tone::Good, 13));
+                                      hud.theme.Slab(Tone::Secondary, 13));
     const CardFace face = DressCard(hud, card);
     face.picture.sprite = tower.Icon;
     face.name.SetText(tower.DisplayName);

@@ -58,14 +58,16 @@ std::vector<PoolItem> BuildFieldOverlays(const HudFrame& hud, const TopBar& topB
     Rect& bars = hud.field.AddChild("Bars");
     hud.field.AddChild<FloatingNumbers>("Numbers", Fill(), std::vector{theme.Text(16), theme.GoldText(25)});
     hud.logic.Add<EnemyHealthTracker>(hud.content.enemies, bars);
-    hud.logic.Add<EnemyTracker>(hud.content.enemies, hud.view, kMarkerSize * 0.85f);
+    // It passes below the wave timer and the buttons in the top corners.
+    Rect& rail = hud.view.AddChild("Rail", Fill(34, 122, 34, 34));
+    hud.logic.Add<EnemyTracker>(hud.content.enemies, hud.view, rail);
     hud.logic.Add<FXManager>(FXManager::Settings{hud.content.economy.loot, topBar.levelBadge, topBar.coins.icon});
     return {
         LootPool(hud, FXManager::TAG_COIN, {.sprite = {"coin"}, .toss = {30, 60}}),
         LootPool(hud, FXManager::TAG_WISP,
                  {.sprite = {"xp"}, .seconds = 0.85f, .toss = {-50, 20}, .trail = theme.colours[Tone::Epic].face.top}),
         Pool(EnemyHealthTracker::kBarPool, 2, bars, [theme](SceneObject& object) { BuildBossBar(theme, object); }),
-        Pool(EnemyTracker::iconPoolTag, 16, hud.view, [theme](SceneObject& object) { BuildMarker(theme, object); }),
+        Pool(EnemyTracker::iconPoolTag, 16, rail, [theme](SceneObject& object) { BuildMarker(theme, object); }),
     };
 }
 

@@ -26,6 +26,11 @@ Button& HudFrame::DismissButton(const PopupFrame& popup, std::string name, Actio
     return theme.TextButton(popup.body, std::move(name), foot, Tone::Accent, texts.dismiss, WithClick(onClick)).button;
 }
 
+Label& HudFrame::PricePlate(Rect& parent, Placement where, float fontSize) const {
+    auto& plate = parent.AddChild<Panel>("Plate", where, PanelStyle{theme.colours.ink.WithAlpha(0.8f), 9});
+    return plate.AddChild<Label>("Price", Fill(1, 0, 1, 0), theme.Text(fontSize));
+}
+
 Label& HudFrame::LevelBadge(Rect& parent, Placement where) const {
     const float height = where.size.y;
     const PanelStyle plate{theme.colours[Tone::Epic].face, height / 2, height < 30 ? 2.0f : 3.0f, theme.colours.ink};

@@ -30,6 +30,8 @@ struct HudFrame {
     }
     /// The wide button at the foot of a popup that only tells something.
     ui::Button& DismissButton(const PopupFrame& popup, std::string name, Action onClick) const;
+    /// A dark strip for a price, on which red reads as well as white.
+    ui::Label& PricePlate(ui::Rect& parent, ui::Placement where, float fontSize) const;
     /// A small round plate with a level on it.
     ui::Label& LevelBadge(ui::Rect& parent, ui::Placement where) const;
 };

@@ -38,7 +38,7 @@ LevelupBoostItem& BuildBoostCard(const HudFrame& hud, Rect& list, Window& window
         .bgFrame = card,
     };
     while (settings.stars.size() < LevelBoostData::kMostPicks) {
-        settings.stars.push_back(&starRow.AddChild<Image>("Star", Centred({26, 26}), Sprite{"star"}));
+        settings.stars.push_back(&starRow.AddChild<Image>("Star", Centred({26, 26}), Sprite{"star_plain"}));
     }
     using enum EBoostRarity;
     for (const auto& [rarity, tone] :

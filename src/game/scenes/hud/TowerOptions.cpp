@@ -7,14 +7,14 @@ using namespace ui;
 namespace {
 
 /// A button with an icon, and beside it a caption over a price, which is the label returned.
-LabelledButton PricedButton(const Theme& theme, Rect& panel, std::string name, Placement where, Tone tone, Sprite icon,
+LabelledButton PricedButton(const HudFrame& hud, Rect& panel, std::string name, Placement where, Tone tone, Sprite icon,
                             std::string_view caption) {
     const float height = where.size.y;
-    auto& face = panel.AddChild<Panel>(std::move(name), where, theme.Glossy(tone));
+    auto& face = panel.AddChild<Panel>(std::move(name), where, hud.theme.Glossy(tone));
     face.AddChild<Image>("Icon", At(kLeft, {8, 3}, Vec2{height * 0.6f}), std::move(icon));
-    Rect& lines = face.AddChild("Lines", Fill(height * 0.6f + 10, 6, 8, 9));
-    lines.AddChild<Label>("Caption", TopBand(height * 0.32f), theme.Text(height * 0.26f), caption);
-    auto& price = lines.AddChild<Label>("Price", BottomBand(height * 0.42f), theme.Text(height * 0.34f));
+    Rect& lines = face.AddChild("Lines", Fill(height * 0.6f + 12, 6, 10, 12));
+    lines.AddChild<Label>("Caption", TopBand(height * 0.32f), hud.theme.Text(height * 0.27f), caption);
+    Label& price = hud.PricePlate(lines, BottomBand(height * 0.38f), height * 0.31f);
     return {face, face.Object().Add<Button>(), price};
 }
 
@@ -27,9 +27,9 @@ TowerOptions BuildTowerOptions(const HudFrame& hud) {
     auto& column = panel.AddChild<Layout>("Upper", TopBand(104), Column(2, kBottom));
     auto& tag = column.AddChild<Panel>("Tag", Centred({168, 30}), PanelStyle{theme.colours.ink.WithAlpha(0.88f), 15});
     const LabelledButton upgrade =
-        PricedButton(theme, column, "UpgradeTower", Centred({156, 70}), Tone::Good, {"upgrade"}, texts.upgrade);
+        PricedButton(hud, column, "UpgradeTower", Centred({156, 70}), Tone::Secondary, {"upgrade"}, texts.upgrade);
     const LabelledButton sell =
-        PricedButton(theme, panel, "SellTower", At(kBottom, {0, 66}, {120, 58}), Tone::Danger, {"sell"}, texts.sell);
+        PricedButton(hud, panel, "SellTower", At(kBottom, {0, 62}, {126, 62}), Tone::Danger, {"sell"}, texts.sell);
 
     auto& interactor = hud.logic.Add<TowerInteractor>(TowerInteractor::Settings{
         .authored = texts,

@@ -7,20 +7,24 @@
 #include "game/waves/WaveSkipper.h"
 #include "platform/ui/Sway.h"
 
+#include <set>
+
 namespace Orvane::Valdrost {
 
 using namespace ui;
 
 namespace {
 
-constexpr int kIconColumns = 3;
-
 float UnderTopBar(const HudFrame& hud) { return -hud.topBarHeight - 8; }
 
 /// The most kinds of enemy in any one wave.
 std::size_t MostKinds(const EnemyWavesConfig& waves) {
     std::size_t most = 0;
-    for (const Wave& wave : waves.waves) most = std::max(most, wave.EnemySpawnInfos.size());
+    for (const Wave& wave : waves.waves) {
+        std::set<EnemyType> kinds;
+        for (const EnemySpawnInfo& entry : wave.EnemySpawnInfos) kinds.insert(entry.EnemyType);
+        most = std::max(most, kinds.size());
+    }
     return most;
 }
 
@@ -33,11 +37,10 @@ void BuildTimer(const HudFrame& hud) {
     clock.AddChild<Image>("Icon", Around(kLeft, {16, 1}, {38, 38}), Sprite{"timer"});
     auto& ribbon = timer.AddChild<Panel>("WaveRibbon", At(kLeft, {-16, 0}, {224, 42}), theme.Slab(Tone::Secondary, 14));
 
-    auto& kinds =
-        timer.AddChild<Layout>("Kinds", At(kTopLeft, {8, -43}, {120, 0}), Grid(kIconColumns, {3, 3}, kTopLeft));
+    auto& kinds = timer.AddChild<Layout>("Kinds", At(kTopLeft, {8, -43}, {120, 0}), Row(2, kTopLeft));
     std::vector<Image*> icons;
     while (icons.size() < MostKinds(hud.arena.waves)) {
-        auto& badge = kinds.AddChild<Panel>("Kind", Centred({38, 38}),
+        auto& badge = kinds.AddChild<Panel>("Kind", Centred({36, 36}),
                                             PanelStyle{theme.colours[Tone::Card].face, 11, 2, theme.colours.ink});
         icons.push_back(&badge.AddChild<Image>("Portrait", Fill(2)));
     }

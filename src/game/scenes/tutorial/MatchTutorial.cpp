@@ -27,8 +27,9 @@ FTUE_GridBlocker& BuildGridBlocker(SceneObject& root, const HudFrame& hud) {
         slab.Add<BoxCollider>(BoxSettings{.size = {kBlockerReach, 0.2f, kBlockerReach}, .centre = kUp * 0.1f});
     }
     const Color gold = hud.theme.colours.goldText.top;
-    blocker.AddChild("Opening").Add<GroundDecal>(DecalShape::Square, kOpening / 2, gold);
-    blocker.AddChild("Suggestion").Add<GroundDecal>(DecalShape::Glow, kTile * 0.8f, gold);
+    blocker.AddChild("Opening").Add<GroundDecal>(DecalShape::Square, kOpening / 2, kWhite);
+    blocker.AddChild("Light").Add<GroundDecal>(DecalShape::Glow, kOpening * 0.7f, gold.WithAlpha(0.7f));
+    blocker.AddChild("Suggestion").Add<GroundDecal>(DecalShape::Square, kTile / 2, kWhite);
     return hud.logic.Add<FTUE_GridBlocker>(hud.arena, blocker);
 }
 
@@ -39,7 +40,7 @@ Sighting SightDrag(std::vector<TowerSpawnButton*> cards, std::size_t rank, const
         return !card->IsRunning() || !card->IsAffordable() || card->Type() == TowerType::Wall;
     });
     const std::optional<Vec3> opening = blocker.Opening();
-    if (cards.empty() || !opening) return Sighting::Done();
+    if (cards.empty() || !opening) return Sighting::Impossible();
 
     const TowerSpawnButton& card = *cards[std::min(rank, cards.size() - 1)];
     Sighting sighting = Sighting::Of(&card.Element());

@@ -1,12 +1,16 @@
 #include "game/screens/hud/EnemyTracker.h"
 
 #include "game/units/enemies/EnemyDeathData.h"
+#include "platform/ui/Canvas.h"
 #include "platform/visual/Camera.h"
 
 namespace Orvane::Valdrost {
 namespace {
 
-bool IsInsideScreen(Vec2 fromCentre, Vec2 halfSize) { return glm::all(glm::lessThan(glm::abs(fromCentre), halfSize)); }
+/// The edge itself counts as outside.
+bool IsInsideScreen(Vec2 point, const ui::Box& view) {
+    return glm::all(glm::lessThan(glm::abs(point - view.centre), view.size / 2.0f));
+}
 
 }  // namespace
 
@@ -18,14 +22,14 @@ void EnemyTracker::OnStart() {
 void EnemyTracker::OnAfterFrame(float) {
     if (enemyTrackers.empty()) return;
     const Camera& camera = *Camera::Main();
-    const ui::Pose pose = view.ScreenPose();
-    const Vec2 scale = pose.Scale(), half = pose.size / 2.0f;
+    const ui::Box inView = view.ScreenBox(), onRail = rail.ScreenBox();
+    const float pixelsPerUnit = ui::Canvas::PixelsPerUnit();
     for (Entry& entry : enemyTrackers) {
-        const Vec2 point = (Vec2{camera.WorldToScreenPoint(entry.enemy->Position())} - pose.centre) / scale;
-        SetMarked(entry, !IsInsideScreen(point, half));
+        const Vec2 point = camera.WorldToScreenPoint(entry.enemy->Position());
+        SetMarked(entry, !IsInsideScreen(point, inView));
         if (!entry.marker) continue;
-        const Vec2 clamped = glm::clamp(point, margin - half, half - margin);
-        entry.marker->Place(clamped, point - clamped);
+        const Vec2 clamped = glm::clamp(point, onRail.Min(), onRail.Max());
+        entry.marker->Place((clamped - onRail.centre) / pixelsPerUnit, point - clamped);
     }
 }
 

@@ -12,9 +12,9 @@ class EnemyTracker final : public Component {
 public:
     static constexpr std::string_view iconPoolTag = "ENEMY_MARKER";
 
-    /// The markers live in `inView`, the part of the screen that shows the field, and keep `inMargin` inside it.
-    EnemyTracker(const EnemyDatabase& enemies, const ui::Rect& inView, float inMargin)
-        : EnemyDB(enemies), view(inView), margin(inMargin) {}
+    /// `inView` is the part of the screen that shows the field. The markers live in `inRail` and run along its edge.
+    EnemyTracker(const EnemyDatabase& enemies, const ui::Rect& inView, const ui::Rect& inRail)
+        : EnemyDB(enemies), view(inView), rail(inRail) {}
 
 private:
     struct Entry {
@@ -31,7 +31,7 @@ private:
 
     const EnemyDatabase& EnemyDB;
     const ui::Rect& view;
-    float margin;
+    const ui::Rect& rail;
     std::vector<Entry> enemyTrackers;
 };
 

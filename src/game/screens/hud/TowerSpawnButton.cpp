@@ -13,8 +13,9 @@ void TowerSpawnButton::Initialize(TowerType towerType, Vec2 size) {
     currentTowerType = towerType;
     if (Sprite icon = settings.towerData.GetIconByType(towerType)) settings.towerImage.sprite = std::move(icon);
     settings.displayName.SetText(settings.towerData.GetNameByType(towerType));
-    const int level = TowerUpgradeTracker::Instance()->GetTowerLevel(towerType);
-    ShowPrice(settings.coinCost, CurrencyType::CURRENCY_COIN, settings.towerData.GetCostByType(towerType, level));
+    settings.displayName.SetFontSize(std::clamp(size.x * 0.18f, 14.0f, 22.0f));
+    settings.coinCost.SetFontSize(std::clamp(size.x * 0.22f, 16.0f, 26.0f));
+    UpdateUIElements(towerType);
 }
 
 bool TowerSpawnButton::IsAffordable() const { return Coins::Cover(coinCostValue); }
@@ -30,7 +31,6 @@ void TowerSpawnButton::OnStart() {
     for (const EventID end : {EventID::EVENT_TOWER_INVALID_PLACEMENT, EventID::EVENT_TOWER_PLACED}) {
         EventController::StartListening(end, Bind(*this, &TowerSpawnButton::DisableButtonGlow));
     }
-    UpdateUIElements(currentTowerType);
 }
 
 void TowerSpawnButton::OnFrame(float) {

@@ -14,6 +14,8 @@ namespace {
 /// Between the popup and what it speaks of, in interface units. Below that, the hand needs room too.
 constexpr float kGapAbove = 36;
 constexpr float kGapBelow = 84;
+/// From the end of a drag, which keeps the tiles around it in view.
+constexpr float kGapAboveDrag = 150;
 
 FTUEController& Tutorial() { return *FTUEController::Instance(); }
 
@@ -71,7 +73,7 @@ void UiFTUE::InitUi() {
     // Until the target has been looked for, no touch may slip through between two steps.
     settings.bgCollection[FTUEData::kClearSpotlight]->SetVisible(true);
     settings.bgCollection[FTUEData::kClearSpotlight]->SetHole(std::nullopt);
-    shownAs = State::Done;
+    shownAs.reset();
 }
 
 void UiFTUE::DisableUi() {
@@ -108,13 +110,15 @@ void UiFTUE::PlacePopup(const Sighting& target) const {
     const Vec2 screen = Service<Device>().screenSize;
     const float halfHeight = settings.popup.Size().y * unit / 2;
     Vec2 centre = screen / 2.0f;
-    if (target.box) {
-        const float top = std::max(target.box->Max().y, target.dragTo.value_or(Vec2{0}).y);
-        const float above = top + kGapAbove * unit + halfHeight;
-        const float below = target.box->Min().y - kGapBelow * unit - halfHeight;
-        centre.y = target.box->centre.y < screen.y * 0.7f ? above : below;
+    if (target.dragTo) {
+        centre.y = target.dragTo->y + kGapAboveDrag * unit + halfHeight;
+    } else if (target.box && target.box->centre.y < screen.y * 0.7f) {
+        centre.y = target.box->Max().y + kGapAbove * unit + halfHeight;
+    } else if (target.box) {
+        centre.y = target.box->Min().y - kGapBelow * unit - halfHeight;
     }
-    settings.popup.MoveToScreenPoint(centre + ftueLevelData->popupPos * unit);
+    centre += ftueLevelData->popupPos * unit;
+    settings.popup.MoveToScreenPoint({centre.x, std::clamp(centre.y, halfHeight, screen.y - halfHeight)});
 }
 
 }  // namespace Orvane::Valdrost

@@ -52,7 +52,8 @@ private:
     Subscriptions subscriptions;
     /// The step that is shown or waits to be; null for none.
     const FTUEData::FTUELevelData* ftueLevelData = nullptr;
-    Sighting::State shownAs = Sighting::State::Hidden;
+    /// Empty until the step's target has been looked for.
+    std::optional<Sighting::State> shownAs;
 };
 
 }  // namespace Orvane::Valdrost
