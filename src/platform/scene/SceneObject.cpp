@@ -64,6 +64,9 @@ SceneObject& SceneObject::SceneRoot() { return parent->parent ? parent->SceneRoo
 void SceneObject::SetActive(bool value) {
     if (activeSelf == value || !Life().IsAlive()) return;
     activeSelf = value;
+    // A branch that is going down passes over its children that are switched off, so one that is switched off on the
+    // way, by a component above it, must be told here.
+    if (!value && !active) return RefreshComponents();
     UpdateActivity();
 }
 

@@ -131,6 +131,19 @@ TEST_F(WorldTest, RoutinesWaitForFrameEndsSecondsAndEachOther) {
     EXPECT_FALSE(owner.IsRoutineRunning(id));
 }
 
+class ChildHider : public Component {
+    void OnDisable() override { Object().Children().front()->SetActive(false); }
+};
+
+TEST_F(WorldTest, AChildThatIsSwitchedOffWhileItsParentGoesDownIsStillDisabled) {
+    SceneObject& object = root.AddChild("Parent");
+    object.Add<ChildHider>();
+    object.AddChild("Child").Add<Probe>(trace, "child");
+    Take();
+    object.SetActive(false);
+    EXPECT_THAT(Take(), ElementsAre("child disable"));
+}
+
 Routine SwitchOwnObject(SceneObject& object, Trace& trace) {
     co_await NextFrame{};
     object.SetActive(false);
