@@ -46,7 +46,6 @@ void BuildTimer(const HudFrame& hud) {
     }
 
     auto& animator = timer.Object().Add<Animator>(hud.content.assets->rigs.Get("wave_timer"));
-    Animate(animator, "clock", clock);
     Animate(animator, "ribbon", ribbon);
     ribbon.SetOpacity(0);
     hud.logic.Add<UiWaveTimer>(UiWaveTimer::Settings{

@@ -9,7 +9,7 @@
 
 namespace Orvane::Valdrost {
 
-/// Counts down to the next wave and shows who is in it. A ribbon slides over it when the countdown begins and
+/// Counts down to the next wave and shows who is in it. A ribbon covers it when the countdown begins and
 /// again when it ends.
 class UiWaveTimer final : public Component {
 public:
