@@ -1,6 +1,8 @@
 #include "game/combat/ProjectileBase.h"
 
 #include "game/kit/ObjectPooler.h"
+#include "platform/core/Log.h"
+#include "platform/visual/ParticleSystem.h"
 #include "platform/visual/TrailRenderer.h"
 
 namespace Orvane::Valdrost {
@@ -8,13 +10,18 @@ namespace Orvane::Valdrost {
 void ProjectileBase::LaunchProjectile(SceneObject& target, const Damage& damage, float speed) {
     projectileDamage = damage;
     launched = true;
-    PlayIfSet(settings.shootFeedback);
+    PlayShootFeedback();
     settings.projectileMotion.Fire(target, speed, Bind(*this, &ProjectileBase::OnTargetReached));
 }
 
 void ProjectileBase::ReturnToPool() {
     Object().SetLocalScale(Vec3{1});
     Helper::ObjectPooling::ObjectPooler::Instance()->ReturnToPool(Object());
+}
+
+void ProjectileBase::InstantiateParticles(Vec3 point) const {
+    Log::Info("Hit");
+    if (settings.impactParticle) Burst(*settings.impactParticle, point);
 }
 
 void ProjectileBase::OnEnable() {

@@ -7,6 +7,7 @@
 #include "platform/animation/FeedbackPlayer.h"
 
 class TrailRenderer;
+struct Effect;
 
 namespace Orvane::Valdrost {
 
@@ -22,12 +23,18 @@ public:
         LayerMask enemyMatrix;
         FeedbackPlayer* shootFeedback = nullptr;
         FeedbackPlayer* collisionFeedback = nullptr;
+        const Effect* impactParticle = nullptr;
     };
 
     explicit ProjectileBase(const Settings& inSettings) : settings(inSettings) {}
 
     virtual void LaunchProjectile(SceneObject& target, const Damage& damage, float speed);
     void ReturnToPool() override;
+
+    void PlayShootFeedback() const { PlayIfSet(settings.shootFeedback); }
+    void PlayCollisionFeedback() const { PlayIfSet(settings.collisionFeedback); }
+    /// The particles of its impact alone, at any point.
+    void InstantiateParticles(Vec3 point) const;
 
 protected:
     // An override calls these too.
@@ -41,7 +48,6 @@ protected:
     virtual void OnTargetReached() {}
 
     bool CanHit(const Collider& other) const;
-    void PlayCollisionFeedback() const { PlayIfSet(settings.collisionFeedback); }
 
     Settings settings;
     std::string_view targetTag = ProjectConstants::EnemyTag;

@@ -12,7 +12,7 @@ using TowerKinds = BattleTest;
 
 TEST_F(TowerKinds, AnArcherStaysOnTheEnemyThatCameFirstUntilItLeavesOrDies) {
     Begin();
-    const auto& archer = Build<ProjectileTower>(TowerType::Archer, {4, 5});
+    auto& archer = Build<ProjectileTower>(TowerType::Archer, {4, 5});
     BaseEnemyController& first = Stand({4, 7});
     Wait(0.1f);
     BaseEnemyController& second = Stand({2, 5});
@@ -78,7 +78,7 @@ TEST_F(TowerKinds, FrostIcesOneEnemyAfterAnotherAndThenHoldsItsFire) {
 
 TEST_F(TowerKinds, ASniperPicksTheStrongestShieldThenTheMostHealth) {
     Begin();
-    const auto& sniper = Build<ProjectileTower>(TowerType::Sniper, {4, 5});
+    auto& sniper = Build<ProjectileTower>(TowerType::Sniper, {4, 5});
     const auto shielded = [](float shield) {
         EnemyStats stats = Dummy(10);
         stats.IsShielded = true;

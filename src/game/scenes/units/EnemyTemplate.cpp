@@ -89,6 +89,11 @@ BaseEnemyController::Feedbacks AddFeedbacks(SceneObject& unit, const EnemyDesign
     auto& iced = feet.Add<FeedbackPlayer>();
     iced.Add<TintStep>(figure.renderer, kFrost);
 
+    // A flare that repeats until it is stopped.
+    auto& burning = AddBurst(feet, *effects.burn, size);
+    burning.Add<CallStep>(Action{}).delay = 0.35f;
+    burning.completed.Add([&burning] { burning.Play(); });
+
     FeedbackPlayer* attacking = nullptr;
     if (design.unitClass == UnitClass::SuicideBomber) {
         attacking = &AddBurst(hitPoint, *effects.explosion, 1.2f);
@@ -99,7 +104,7 @@ BaseEnemyController::Feedbacks AddFeedbacks(SceneObject& unit, const EnemyDesign
             .healing = &AddBurst(feet, *effects.heal, size),
             .iceHit = &AddBurst(feet, *effects.frost, size),
             .iced = &iced,
-            .magmaDamage = &AddBurst(feet, *effects.burn, size)};
+            .magmaDamage = &burning};
 }
 
 void AddController(SceneObject& unit, const BaseEnemyController::Settings& settings) {

@@ -50,7 +50,8 @@ void BuildShot(SceneObject& shot, const ShotDesign& design) {
                                             .trail = shot.Add<TrailRenderer>(design.trail),
                                             .trailTime = design.trailSeconds,
                                             .enemyMatrix = VictimLayers(design),
-                                            .collisionFeedback = &impact};
+                                            .collisionFeedback = &impact,
+                                            .impactParticle = design.impactEffect};
     const DebuffData slow{design.slowFactor, design.slowSeconds};
     switch (design.shotClass) {
         case ShotClass::Arrow: shot.Add<ArrowProjectile>(settings); break;

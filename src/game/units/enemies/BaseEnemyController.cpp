@@ -194,10 +194,10 @@ void BaseEnemyController::UpdateSlowMovement(float deltaTime) {
     if (debuff.duration <= 0) UpdateMovmentSpeed();
 }
 
-void BaseEnemyController::UpdateMovmentSpeed() {
+float BaseEnemyController::MovementSpeed() const {
     const float trapFactor = slowAreaCount > 0 ? Design().slowModifier : 1;
     const float debuffFactor = debuff.duration > 0 ? debuff.value : 1;
-    movementHandler->UpdateMovementSpeed(stats.MovementSpeed * trapFactor * debuffFactor);
+    return stats.MovementSpeed * trapFactor * debuffFactor;
 }
 
 void BaseEnemyController::PlayHitNumber(int damage, int channel) const {

@@ -30,7 +30,7 @@ public:
         FeedbackPlayer* takingDamage = nullptr;
         FeedbackPlayer* healing = nullptr;
         FeedbackPlayer* iceHit = nullptr;
-        /// Lasts until it is stopped.
+        /// These two last until they are stopped.
         FeedbackPlayer* iced = nullptr;
         FeedbackPlayer* magmaDamage = nullptr;
     };
@@ -59,6 +59,7 @@ public:
     BaseMovementHandler& MovementHandler() const { return *movementHandler; }
     const EnemyAnimationHandler& AnimationHandler() const { return animationHandler; }
     SceneObject& HitPoint() const { return settings.hitTargetPoint; }
+    const std::vector<Loot>& LootDrop() const { return stats.LootTable; }
     bool IsAlive() const { return CombatHandler().IsAlive(); }
     bool IsIced() const { return movementHandler->IsIced(); }
 
@@ -101,6 +102,8 @@ public:
     void UpdateSlowArea(bool enter);
     /// Replaces a running one.
     void ApplySlowDebuff(DebuffData debuffData);
+    /// With those two slows applied.
+    float MovementSpeed() const;
 
     // Feedback
 
@@ -149,7 +152,7 @@ private:
     /// Stops the attack and looks for a target afresh.
     void ResetTarget();
     void UpdateSlowMovement(float deltaTime);
-    void UpdateMovmentSpeed();
+    void UpdateMovmentSpeed() { movementHandler->UpdateMovementSpeed(MovementSpeed()); }
     void PlayHitNumber(int damage, int channel) const;
 
     Settings settings;

@@ -33,7 +33,7 @@ public:
     bool IsFollowingRoute() const { return isFollowingRoute; }
     /// Where it will stop: as near to its destination as it can come.
     Vec3 PathEnd() const { return _agent.PathEnd(); }
-    bool HasReachedDestination() const { return _agent.ReachedDestination(); }
+    virtual bool HasReachedDestination() const { return _agent.ReachedDestination(); }
 
     /// The speed before any ice.
     void UpdateMovementSpeed(float speed);

@@ -15,6 +15,10 @@ void FlyingMovementHandler::FollowPath(std::span<const Vec3> points) {
     }
 }
 
+bool FlyingMovementHandler::HasReachedDestination() const {
+    return glm::distance(Position(), PathEnd()) <= Controller.Stats().AttackRange;
+}
+
 // Wings beat while it hovers, too.
 bool FlyingMovementHandler::LooksBusy() const { return Controller.Stats().MovementSpeed > 0; }
 

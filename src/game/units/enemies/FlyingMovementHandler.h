@@ -9,6 +9,9 @@ class FlyingMovementHandler final : public BaseMovementHandler {
 public:
     using BaseMovementHandler::BaseMovementHandler;
 
+    /// Within its attack range of where it is going.
+    bool HasReachedDestination() const override;
+
 private:
     void FollowPath(std::span<const Vec3> points) override;
     bool LooksBusy() const override;

@@ -7,14 +7,25 @@
 
 namespace Orvane::Valdrost {
 
-void ProjectileTower::TowerEnemiesUpdated() {
+Enemy::BaseEnemyController* ProjectileTower::Target() {
+    if (isChoiceDue) UpdateTarget();
+    return target.Get();
+}
+
+void ProjectileTower::OnFrame(float deltaTime) {
+    if (isChoiceDue) UpdateTarget();
+    TowerBase::OnFrame(deltaTime);
+}
+
+void ProjectileTower::UpdateTarget() {
+    isChoiceDue = false;
     target = ChooseTarget();
-    AimAt(Target());
+    AimAt(target.Get());
 }
 
 Enemy::BaseEnemyController* ProjectileTower::ChooseTarget() const {
     if (!weapon.alwaysTargetClosestEnemy) {
-        if (target && IsInRange(*target)) return Target();
+        if (target && IsInRange(*target)) return target.Get();
         if (weapon.prioritizePioneerEnemies && !EnemiesInRange().empty()) return EnemiesInRange().front().Get();
     }
     return GetAppropriateTarget();
@@ -25,7 +36,7 @@ Enemy::BaseEnemyController* ProjectileTower::GetAppropriateTarget() const {
 }
 
 void ProjectileTower::ShootProjectile() {
-    TowerEnemiesUpdated();
+    UpdateTarget();
     if (!target || (pTowerType() == TowerType::Ice && target->IsIced())) return;
     PlayFiringFeedback();
     AudioHandler::PlayShootAudio(pTowerType());

@@ -20,11 +20,11 @@ public:
         : TowerBase(std::move(inSettings)), weapon(std::move(inWeapon)) {}
 
     /// Null when it has none.
-    BaseEnemyController* Target() const { return target.Get(); }
+    BaseEnemyController* Target();
 
 protected:
     void IntervalBeat() override { ShootProjectile(); }
-    void TowerEnemiesUpdated() override;
+    void TowerEnemiesUpdated() override { isChoiceDue = true; }
 
     virtual void ShootProjectile();
     /// The kind's rule: the closest enemy, which for an ice tower must not be iced.
@@ -33,9 +33,14 @@ protected:
     Weapon weapon;
 
 private:
+    void OnFrame(float deltaTime) override;
+
+    void UpdateTarget();
     BaseEnemyController* ChooseTarget() const;
 
     Handle<BaseEnemyController> target;
+    /// In a crowd the range changes many times a frame, and one choice serves them all.
+    bool isChoiceDue = false;
 };
 
 }  // namespace Orvane::Valdrost

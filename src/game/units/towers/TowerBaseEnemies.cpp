@@ -53,7 +53,10 @@ void TowerBase::RemoveEnemy(BaseEnemyController& enemy) {
 
 bool TowerBase::IsInRange(const BaseEnemyController& enemy) const { return Holds(towerEnemies, enemy); }
 
-std::span<const Handle<TowerBase::BaseEnemyController>> TowerBase::SnapshotEnemies() { return snapshot = towerEnemies; }
+std::span<const Handle<TowerBase::BaseEnemyController>> TowerBase::SnapshotEnemies() {
+    snapshot.reserve(towerEnemies.capacity());
+    return snapshot = towerEnemies;
+}
 
 TowerBase::BaseEnemyController* TowerBase::FindClosestEnemy(bool skipIced) const {
     return FindNearest(towerEnemies, Position(),

@@ -17,7 +17,7 @@ void BaseTroopBehaviour::Ressurect() {
 
 void BaseTroopBehaviour::BeginLife() {
     currentEnemy = nullptr;
-    Combat().OnDeath.Add(Bind(*this, &BaseTroopBehaviour::HandleTroopDeath));
+    RegisterTroopDeath(Bind(*this, &BaseTroopBehaviour::HandleTroopDeath));
     ToggleAISystems(!GameplayPause::IsPaused());
     ChangeState(TroopStates::IDLE, true);
 }

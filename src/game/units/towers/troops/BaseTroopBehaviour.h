@@ -36,6 +36,11 @@ public:
     /// By a percentage of its full health.
     void Heal(float healAmount) const { Combat().Heal(healAmount / 100 * Combat().GetMaxHealth()); }
     void ToggleAISystems(bool enable);
+    void UpdateTroopStat(const TowerStat& towerStat) const { Combat().UpdateStats(towerStat); }
+    /// For the end of this life only. Registering again changes nothing.
+    void RegisterTroopDeath(Delegate<IDamageable&> callback) const { Combat().OnDeath.AddOnce(std::move(callback)); }
+    /// Starts striking at its enemy.
+    void EngageEnemy() const { Combat().AttackTarget(currentEnemy->CombatHandler()); }
 
     bool IsAlive() const { return Combat().IsAlive(); }
     bool IsEnemyActive() const { return currentEnemy && currentEnemy->IsAlive(); }

@@ -57,7 +57,7 @@ struct TroopAttackState final : BaseTroopState<TroopStates::ATTACK> {
     void Enter() override {
         Stand();
         pController.pEnemyAnimationHandler().PlayAttackAnimation();
-        pController.Combat().AttackTarget(pController.pCurrentEnemy()->CombatHandler());
+        pController.EngageEnemy();
     }
 };
 

@@ -25,12 +25,12 @@ void TroopTower::AddNewTroop(std::size_t index) {
     } else if (!towerTroops[index]->IsAlive()) {
         towerTroops[index]->Ressurect();
     }
-    towerTroops[index]->Combat().OnDeath.AddOnce(Bind(*this, &TroopTower::HandleTroopDeath));
+    towerTroops[index]->RegisterTroopDeath(Bind(*this, &TroopTower::HandleTroopDeath));
 }
 
 void TroopTower::UpdateBoostStats() {
     TowerBase::UpdateBoostStats();
-    for (const BaseTroopBehaviour* troop : towerTroops) troop->Combat().UpdateStats(Stats());
+    for (const BaseTroopBehaviour* troop : towerTroops) troop->UpdateTroopStat(Stats());
 }
 
 void TroopTower::TowerEnemiesUpdated() {
