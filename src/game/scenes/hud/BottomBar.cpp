@@ -45,7 +45,7 @@ TowerSpawnButton& BuildCard(const HudFrame& hud, Rect& row) {
         TowerSpawnButton::Settings{hud.content.towers, face.picture, face.price, face.level, face.name, glow});
 }
 
-std::vector<TowerSpawnButton*> BuildCards(const HudFrame& hud, Rect& tray) {
+std::vector<TowerSpawnButton*> BuildCards(const HudFrame& hud, Rect& tray, Label& upgradeAllPrice) {
     auto& row = tray.AddChild<Layout>("Cards", Fill(), Grid(1, {4, 4}));
     std::vector<TowerSpawnButton*> cards;
     for (std::size_t count = hud.content.towers.GetAllUpgradableTowerTypes().size(); cards.size() < count;) {
@@ -67,29 +67,33 @@ std::vector<TowerSpawnButton*> BuildCards(const HudFrame& hud, Rect& tray) {
         .containerMainSummon = summon.face,
         .towerButtons = cards,
         .costText = summon.face.AddChild<Label>("Price", BottomBand(36, 14), hud.theme.Text(28)),
+        .costReference = upgradeAllPrice,
         .showTowerCardsAnimator = animator,
     });
     summon.button.clicked.Add(Bind(bar, &InGameBottomBar::OnClickSummon));
     return cards;
 }
 
-void BuildUpgradeAll(const HudFrame& hud, Rect& bar) {
+/// Returns its price label.
+Label& BuildUpgradeAll(const HudFrame& hud, Rect& bar) {
     auto& face = bar.AddChild<Panel>("UpgradeAll", At(kTopRight, {-6, -10}, kControlSize),
                                      hud.theme.Glossy(Tone::Secondary, 14));
     face.AddChild<Image>("Icon", At(kTop, {0, -5}, {34, 34}), Sprite{"upgrade"});
     face.AddChild<Label>("Caption", TopBand(18, 39, 3), hud.theme.Text(14), hud.texts.upgradeAll.caption);
+    Label& price = hud.PricePlate(face, BottomBand(21, 8, 5), 17);
     auto& refusal = face.Object().Add<FeedbackPlayer>();
     refusal.Add<ShakeStep>(face.Object(), Vec3{5, 0, 0}, 0.3f);
 
     auto& control = hud.logic.Add<TowerUpgradeAll>(TowerUpgradeAll::Settings{
         .authored = hud.texts.upgradeAll,
         .towerLevelData = hud.content.towers,
-        .upgradeCostText = hud.PricePlate(face, BottomBand(21, 8, 5), 17),
+        .upgradeCostText = price,
         .upgradeSuccessful = &AddPulse(face, 0.2f),
         .upgradeFailed = &refusal,
         .upgradeAlreadyMaxed = &refusal,
     });
     face.Object().Add<Button>(Bind(control, &TowerUpgradeAll::UpgradeAll));
+    return price;
 }
 
 void AddDrawerCard(const HudFrame& hud, Rect& grid, TowerUpgradePanel& panel, const TowerStatCollection& tower) {
@@ -108,7 +112,10 @@ void AddDrawerCard(const HudFrame& hud, Rect& grid, TowerUpgradePanel& panel, co
 Window& BuildUpgradeDrawer(const HudFrame& hud) {
     std::vector<TowerStatCollection> towers = hud.content.towers.GetUnlockedTowers(PlayerRecord().ArenaNumber());
     std::erase_if(towers, [](const TowerStatCollection& tower) { return tower.towerStatCollection.size() < 2; });
-    const float height = std::ssize(towers) > kDrawerColumns ? 276 : hud.bottomBarHeight;
+    const int count = static_cast<int>(towers.size());
+    const bool hasTwoRows = count > kDrawerColumns;
+    const int columns = hasTwoRows ? (count + 1) / 2 : kDrawerColumns;
+    const float height = hasTwoRows ? 276 : hud.bottomBarHeight;
 
     auto& drawer = hud.theme.Panel(hud.screen, "UpgradeDrawer", BottomBand(height + 20, -20, -6));
     Rect& body = drawer.AddChild("Body", Fill(6, 0, 6, 20));
@@ -118,7 +125,7 @@ Window& BuildUpgradeDrawer(const HudFrame& hud) {
                          WithClick(Bind(window, &Window::TurnOff)));
 
     auto& panel = drawer.Object().Add<TowerUpgradePanel>(hud.texts.upgradeByType.upgradeCost);
-    auto& grid = body.AddChild<Layout>("Types", Fill(6, 62, 6, 8), Grid(kDrawerColumns, {5, 6}));
+    auto& grid = body.AddChild<Layout>("Types", Fill(6, 62, 6, 8), Grid(columns, {5, 6}));
     for (const TowerStatCollection& tower : towers) AddDrawerCard(hud, grid, panel, tower);
     return window;
 }
@@ -137,8 +144,7 @@ std::vector<TowerSpawnButton*> BuildBottomBar(const HudFrame& hud) {
     auto& slab = hud.theme.Panel(hud.screen, "BottomBar", BottomBand(hud.bottomBarHeight + 20, -20, -6));
     Rect& bar = slab.AddChild("Rows", Fill(6, 0, 6, 20));
     auto& tray = bar.AddChild<Panel>("Tray", Fill(3, 7, kControlSize.x + 9, 3), hud.theme.Flat(Tone::Well, 16));
-    const std::vector<TowerSpawnButton*> cards = BuildCards(hud, tray);
-    BuildUpgradeAll(hud, bar);
+    const std::vector<TowerSpawnButton*> cards = BuildCards(hud, tray, BuildUpgradeAll(hud, bar));
     BuildDrawerOpener(hud, bar, BuildUpgradeDrawer(hud));
     return cards;
 }

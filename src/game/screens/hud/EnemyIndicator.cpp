@@ -4,6 +4,10 @@
 
 namespace Orvane::Valdrost {
 
+void EnemyIndicator::ToggleSpecificIndicator(SpawnLocations location, bool isOn) const {
+    if (SceneObject* indicator = FindIndicator(location)) indicator->SetActive(isOn);
+}
+
 void EnemyIndicator::ToggleAllIndicators(bool isOn) const {
     for (const SpawnIndicator& gate : settings.spawnIndicators) gate.Indicator.SetActive(isOn);
 }
@@ -17,9 +21,13 @@ void EnemyIndicator::OnWake() {
 }
 
 void EnemyIndicator::OnEnemySpawned(EventPayload arg) {
-    const auto& gates = settings.spawnIndicators;
-    const auto gate = std::ranges::find(gates, arg.As<SpawnLocations>(), &SpawnIndicator::SpawnPoint);
-    if (gate != gates.end() && !gate->Indicator.IsActiveSelf()) StartRoutine(TurnonIndicator(gate->Indicator));
+    const SceneObject* indicator = FindIndicator(arg.As<SpawnLocations>());
+    if (indicator && !indicator->IsActiveSelf()) StartRoutine(TurnonIndicator(arg.As<SpawnLocations>()));
+}
+
+SceneObject* EnemyIndicator::FindIndicator(SpawnLocations location) const {
+    const auto gate = std::ranges::find(settings.spawnIndicators, location, &SpawnIndicator::SpawnPoint);
+    return gate == settings.spawnIndicators.end() ? nullptr : &gate->Indicator;
 }
 
 void EnemyIndicator::ShowProgress(int wave) const {
@@ -28,10 +36,10 @@ void EnemyIndicator::ShowProgress(int wave) const {
     settings.progressBar.SetValue(static_cast<float>(wave - 1) / static_cast<float>(count));
 }
 
-Routine EnemyIndicator::TurnonIndicator(SceneObject& indicator) const {
-    indicator.SetActive(true);
+Routine EnemyIndicator::TurnonIndicator(SpawnLocations location) const {
+    ToggleSpecificIndicator(location, true);
     co_await Seconds{settings.authored.IndicatorDuration};
-    indicator.SetActive(false);
+    ToggleSpecificIndicator(location, false);
 }
 
 Routine EnemyIndicator::WaveAlertRoutine(int wave) const {

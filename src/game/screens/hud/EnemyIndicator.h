@@ -31,6 +31,7 @@ public:
 
     explicit EnemyIndicator(Settings inSettings) : settings(std::move(inSettings)) {}
 
+    void ToggleSpecificIndicator(SpawnLocations location, bool isOn) const;
     void ToggleAllIndicators(bool isOn) const;
     void ToggleWaveIndicator(bool isOn) const { settings.waveIndicator.SetOn(isOn); }
     void ToggleWaveProgressContainer(bool isOn) const { settings.progressBar.SetVisible(isOn); }
@@ -40,8 +41,10 @@ private:
     void OnWake() override;
     void OnEnemySpawned(EventPayload arg);
     void OnWaveSpawned(EventPayload arg) { StartRoutine(WaveAlertRoutine(arg.As<int>())); }
+    /// Null for a gate without a mark.
+    SceneObject* FindIndicator(SpawnLocations location) const;
     void ShowProgress(int wave) const;
-    Routine TurnonIndicator(SceneObject& indicator) const;
+    Routine TurnonIndicator(SpawnLocations location) const;
     Routine WaveAlertRoutine(int wave) const;
 
     Settings settings;

@@ -22,6 +22,8 @@ public:
         std::vector<TowerSpawnButton*> towerButtons;
         /// The summon's price.
         ui::Label& costText;
+        /// The price on the upgrade-all control.
+        ui::Label& costReference;
         Color summonBtnDisableColor = kRed;
         Animator& showTowerCardsAnimator;
     };
@@ -36,6 +38,7 @@ public:
     void OnClickSummon();
     /// Brings the summon button back.
     void PlayReverseAnim();
+    void OnUpdateUpgradeAllCost() const { settings.costReference.SetText("<sprite=0>5"); }
 
 private:
     void OnEnable() override;

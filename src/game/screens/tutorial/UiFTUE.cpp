@@ -3,6 +3,7 @@
 #include "game/kit/AudioHandler.h"
 #include "game/progression/FTUEController.h"
 #include "platform/core/Device.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 
 namespace Orvane::Valdrost {
@@ -96,8 +97,11 @@ void UiFTUE::ShowStep(const Sighting& target) {
         settings.bgCollection[background]->SetVisible(true);
         settings.bgCollection[background]->SetHole(target.box);
     }
-    if (isPossible && ftueLevelData->showHand) {
+    const bool isDragging = ftueLevelData->isSwipeHand && !Service<Input>().Fingers().empty();
+    if (isPossible && ftueLevelData->showHand && !isDragging) {
         settings.ftueHand.Point(target, ftueLevelData->isSwipeHand, ftueLevelData->handPos);
+    } else {
+        settings.ftueHand.Hide();
     }
     settings.popup.SetVisible(true);
     settings.popupText.SetText(isPossible ? ftueLevelData->textBoxText : ftueLevelData->excuseText);

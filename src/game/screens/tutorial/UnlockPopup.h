@@ -3,6 +3,7 @@
 #include "game/catalog/EnemyDatabase.h"
 #include "game/catalog/TowerLevelData.h"
 #include "game/kit/EventController.h"
+#include "game/kit/GameplayPause.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
@@ -31,6 +32,8 @@ public:
     explicit UnlockPopup(const Settings& inSettings);
 
     void ClosePanel() { settings.panelContainer.TurnOff(); }
+    /// Only pauses. The special tiles have an introduction of their own.
+    void HandleNewTileUnlocked() const { GameplayPause::Hold(settings.panelContainer); }
 
 private:
     void OnEnable() override;
