@@ -40,7 +40,7 @@ void AudioManager::PlayWithTag(std::string_view tag, bool isLooping, float durat
         }
     }
     MoveInstance(*source, config.Instances, config.ActiveInstances);
-    StartRoutine(DisableAfterDelay(config, *source));
+    playing.push_back({&config, source, source->Clip().Length()});
 }
 
 void AudioManager::Vibrate() {
@@ -94,9 +94,12 @@ Routine AudioManager::StopLoopingAfterDuration(AudioSource& source, float delayT
     source.SetLoop(false);
 }
 
-Routine AudioManager::DisableAfterDelay(AudioSourceConfig& config, AudioSource& source) {
-    co_await Seconds{source.Clip().Length()};
-    MoveInstance(source, config.ActiveInstances, config.Instances);
+void AudioManager::OnFrame(float deltaTime) {
+    for (Playing& sound : playing) {
+        sound.secondsLeft -= deltaTime;
+        if (sound.secondsLeft <= 0) MoveInstance(*sound.source, sound.config->ActiveInstances, sound.config->Instances);
+    }
+    std::erase_if(playing, [](const Playing& sound) { return sound.secondsLeft <= 0; });
 }
 
 }  // namespace Orvane::Helper::AudioManagement

@@ -50,19 +50,28 @@ private:
         RoutineId fade{};
     };
 
+    /// A source that is free again when its time is up. Not a routine: those allocate, and a battle plays sounds in
+    /// most frames.
+    struct Playing {
+        AudioSourceConfig* config;
+        AudioSource* source;
+        float secondsLeft;
+    };
+
     void OnWake() override;
     void OnStart() override { CreateInstances(); }
+    void OnFrame(float deltaTime) override;
 
     void CreateInstances();
     AudioSource& CreateNewInstance(const AudioSourceConfig& config);
     AudioSource* ChooseInstance(const AudioSourceConfig& config);
     void StartFade(Track& track, Routine fade);
     static Routine StopLoopingAfterDuration(AudioSource& source, float delayTime);
-    static Routine DisableAfterDelay(AudioSourceConfig& config, AudioSource& source);
 
     static inline Handle<AudioManager> instance;
 
     Settings settings;
+    std::vector<Playing> playing;
     Track menuMusic{settings.bgmAudioSource_menu};
     Track gameMusic{settings.bgmAudioSource_game};
     AudioSource* currentBGM = &settings.bgmAudioSource_menu;
