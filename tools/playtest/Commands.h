@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/Arguments.h"
+
+// The tool's subcommands, each in a file of its own. They return the exit status, or throw to fail with a message.
+
+namespace Playtest {
+
+/// Plays the arenas in order, and prints a line of JSON for each match.
+int RunCampaign(const Arguments& arguments);
+
+}  // namespace Playtest
