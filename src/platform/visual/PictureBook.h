@@ -12,7 +12,7 @@ struct Diorama {
     std::unique_ptr<Model> model;
     Lighting lighting;
     /// The camera's angle: degrees downward, then degrees to the right.
-    Vec2 angle{38, 28};
+    Vec2 angle{34, 24};
 };
 
 /// The sprites that the game makes from models of its own: `Service<PictureBook>()`. A diorama is built only if

@@ -35,7 +35,7 @@ Diorama MakeDiorama(const Arena& arena, const Content& content) {
     auto model = std::make_unique<Model>();
     IslandBuilder builder{*model, arena, content.lands};
     builder.AddIsland();
-    builder.AddShallows();
+    builder.AddUnderside();
 
     const auto addTower = [&](TowerType type, int levelIndex, Vec2i cell, float scale) {
         model->Append(content.assets->models.Get(ModelName(type, levelIndex)),

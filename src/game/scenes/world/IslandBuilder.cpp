@@ -70,13 +70,11 @@ void IslandBuilder::AddRim(const CoastStretch& stretch) {
 
 void IslandBuilder::AddCliff(const CoastStretch& stretch) {
     constexpr Contour kProfile[] = {
-        {0.35f, -1.1f, 0.15f}, {0.1f, -2.4f, 0.3f}, {0.5f, -3.9f, 0.4f}, {0.75f, kSeaLevel, 0.3f}};
+        {0.35f, -1.1f, 0.15f}, {0.1f, -2.4f, 0.3f}, {0.5f, -3.9f, 0.4f}, kWaterline};
     for (std::size_t layer = 0; layer < land.cliff.size(); ++layer) {
         const Color color = land.cliff[layer].Shaded(1 + 0.05f * Wobble(stretch[0].position, int(layer) + 9));
         AddBand(stretch, kProfile[layer], kProfile[layer + 1], color.Shaded(layer == 0 ? 0.8f : 1), color);
     }
-    const float surface = kSeaLevel + 0.1f;
-    AddBand(stretch, {0.1f, surface, 0}, {1.6f, surface, 0.3f}, land.foam, land.foam, std::max(land.seaGlow, 0.45f));
 }
 
 void IslandBuilder::AddRimProp(const CoastStretch& stretch) {
@@ -98,6 +96,7 @@ void IslandBuilder::AddRimProp(const CoastStretch& stretch) {
 
 void IslandBuilder::AddSea() {
     AddSeaProps();
+    for (const CoastStretch& stretch : coast) AddFoam(stretch);
     const auto corner = [&](int x, int z) {
         Vec3 point = Vec3{x, 0, z} * kTile - map.Extents() + kUp * kSeaLevel;
         const float depth = Clamp01((DistanceToLand(point) + 2.5f * Wobble(point, 1)) / kShallowsWidth);
@@ -125,9 +124,17 @@ void IslandBuilder::AddSeaProps() {
     }
 }
 
-void IslandBuilder::AddShallows() {
+void IslandBuilder::AddFoam(const CoastStretch& stretch) {
+    const float surface = kSeaLevel + 0.1f;
+    AddBand(stretch, {0.1f, surface, 0}, {1.6f, surface, 0.3f}, land.foam, land.foam, std::max(land.seaGlow, 0.45f));
+}
+
+void IslandBuilder::AddUnderside() {
+    constexpr Contour kShoulder{0.1f, -9.5f, 0.8f}, kKeel{-2, -16, 2};
+    const Color rock = land.cliff.back();
     for (const CoastStretch& stretch : coast) {
-        AddBand(stretch, {0, kSeaLevel, 0}, {4.5f, kSeaLevel, 0.3f}, land.shallows, land.shallows, 1);
+        AddBand(stretch, kWaterline, kShoulder, rock.Shaded(0.92f), rock.Shaded(0.85f));
+        AddBand(stretch, kShoulder, kKeel, rock.Shaded(0.8f), rock.Shaded(0.62f));
     }
 }
 
@@ -136,7 +143,7 @@ void IslandBuilder::AddBand(const CoastStretch& stretch, Contour from, Contour t
     const auto at = [](const CoastPoint& point, Contour contour) {
         const int salt = int(contour.height * -10);
         // What lies on the sea stays level.
-        const float rise = contour.height > kSeaLevel + 0.5f ? Wobble(point.position, salt + 100) : 0;
+        const float rise = std::abs(contour.height - kSeaLevel) > 0.5f ? Wobble(point.position, salt + 100) : 0;
         return point.At(contour.beyondRim + contour.roughness * Wobble(point.position, salt),
                         contour.height + contour.roughness * rise);
     };

@@ -11,12 +11,12 @@ class IslandBuilder {
 public:
     IslandBuilder(Model& inModel, const Arena& arena, const LandLooks& inLooks);
 
-    /// Tiles, gates, props, the rim, the cliffs and the foam at their foot.
+    /// Tiles, gates, props, the rim and the cliffs.
     void AddIsland();
-    /// The sea to the horizon, with what floats in it.
+    /// The sea to the horizon, with its foam and what floats in it.
     void AddSea();
-    /// In place of the sea, for a picture: only the shallows around the coast.
-    void AddShallows();
+    /// In place of the sea, for a picture: the rock beneath an island that floats in the sky.
+    void AddUnderside();
 
 private:
     /// One ring of the coast's profile.
@@ -25,11 +25,13 @@ private:
         /// How far its points stray.
         float roughness;
     };
+    static constexpr Contour kWaterline{0.75f, kSeaLevel, 0.3f};
 
     void AddCell(Vec2i cell);
     void AddRim(const CoastStretch& stretch);
     void AddCliff(const CoastStretch& stretch);
     void AddRimProp(const CoastStretch& stretch);
+    void AddFoam(const CoastStretch& stretch);
     void AddSeaProps();
     void AddBand(const CoastStretch& stretch, Contour from, Contour to, Color fromColor, Color toColor, float glow = 0);
     void AddSquare(Vec3 centre, Color color);
