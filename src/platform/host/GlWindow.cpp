@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Drivers stay loaded. Once one is unloaded, the leak checker takes all that its static variables held for leaks.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace {
 
 constexpr Vec2i kSmallestWindow{180, 320};

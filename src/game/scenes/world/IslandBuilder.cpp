@@ -69,8 +69,7 @@ void IslandBuilder::AddRim(const CoastStretch& stretch) {
 }
 
 void IslandBuilder::AddCliff(const CoastStretch& stretch) {
-    constexpr Contour kProfile[] = {
-        {0.35f, -1.1f, 0.15f}, {0.1f, -2.4f, 0.3f}, {0.5f, -3.9f, 0.4f}, kWaterline};
+    constexpr Contour kProfile[] = {{0.35f, -1.1f, 0.15f}, {0.1f, -2.4f, 0.3f}, {0.5f, -3.9f, 0.4f}, kWaterline};
     for (std::size_t layer = 0; layer < land.cliff.size(); ++layer) {
         const Color color = land.cliff[layer].Shaded(1 + 0.05f * Wobble(stretch[0].position, int(layer) + 9));
         AddBand(stretch, kProfile[layer], kProfile[layer + 1], color.Shaded(layer == 0 ? 0.8f : 1), color);
