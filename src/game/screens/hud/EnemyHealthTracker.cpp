@@ -5,6 +5,8 @@
 #include "game/units/towers/TowerBase.h"
 #include "platform/visual/Camera.h"
 
+#include <ranges>
+
 namespace Orvane::Valdrost {
 
 using Helper::ObjectPooling::IPoolable;
@@ -27,7 +29,7 @@ void EnemyHealthTracker::OnEnable() {
 }
 
 void EnemyHealthTracker::OnAfterFrame(float) {
-    for (const auto& [enemy, bar] : EnemyHealthDictionaty) {
+    for (const auto& [enemy, bar] : EnemyHealthDictionaty | std::views::values) {
         const Vec2 offset = enemyDatabase.GetEnemyOffset(enemy->GetEnemyType());
         bar->Object().SetLocalPosition({GetScreenPosition(enemy->Position()) + offset, 0});
     }
@@ -37,23 +39,23 @@ void EnemyHealthTracker::OnEnemyCreated(EventPayload arg) {
     const auto& enemy = arg.As<Enemy::BaseEnemyController>();
     if (!enemyDatabase.GetEnemyDataByType(enemy.GetEnemyType()).UsesHudBar) return;
     if (auto* bar = ObjectPooler::Instance()->Spawn<EnemyHealthBridge>(kBarPool, Vec3{0})) {
-        EnemyHealthDictionaty.push_back({enemy.CombatHandler(), bar});
+        EnemyHealthDictionaty[enemy.CombatHandler().CreationOrder()] = {enemy.CombatHandler(), bar};
     }
 }
 
 void EnemyHealthTracker::OnEnemyHealthUpdated(EventPayload arg) {
     auto& enemy = arg.As<Enemy::EnemyCombatHandler>();
-    const auto entry = FindEntry(enemy);
-    if (entry != EnemyHealthDictionaty.end()) entry->bar->OnHealthChanged(enemy.GetHealthPercentage());
+    const auto entry = EnemyHealthDictionaty.find(enemy.CreationOrder());
+    if (entry != EnemyHealthDictionaty.end()) entry->second.bar->OnHealthChanged(enemy.GetHealthPercentage());
 }
 
 void EnemyHealthTracker::OnEnemyDead(EventPayload arg) {
     Enemy::EnemyCombatHandler& enemy = arg.As<Enemy::EnemyDeathData>().EnemyCombatHandler;
     ShowEffect("ENEMY_DEAD_VFX", enemy.Position() + enemy.DeathEffectOffset());
-    const auto entry = FindEntry(enemy);
+    const auto entry = EnemyHealthDictionaty.find(enemy.CreationOrder());
     if (entry == EnemyHealthDictionaty.end()) return;
-    entry->bar->ResetHealthBar();
-    ObjectPooler::Instance()->ReturnToPool(entry->bar->Object());
+    entry->second.bar->ResetHealthBar();
+    ObjectPooler::Instance()->ReturnToPool(entry->second.bar->Object());
     EnemyHealthDictionaty.erase(entry);
 }
 
@@ -61,10 +63,6 @@ void EnemyHealthTracker::OnTowerDestroyed(EventPayload arg) {
     // A fallen tower is announced a second time as its object goes, when it has stopped running.
     const auto& tower = arg.As<TowerBase>();
     if (tower.HasFallen() && tower.IsRunning()) ShowEffect("TOWER_DESTROY_VFX", tower.Position());
-}
-
-std::vector<EnemyHealthTracker::Entry>::iterator EnemyHealthTracker::FindEntry(Enemy::EnemyCombatHandler& enemy) {
-    return std::ranges::find(EnemyHealthDictionaty, Handle{enemy}, &Entry::enemy);
 }
 
 Vec2 EnemyHealthTracker::GetScreenPosition(Vec3 worldPoint) const {

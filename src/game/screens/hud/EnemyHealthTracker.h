@@ -29,14 +29,14 @@ private:
     void OnEnemyHealthUpdated(EventPayload arg);
     void OnEnemyDead(EventPayload arg);
     void OnTowerDestroyed(EventPayload arg);
-    std::vector<Entry>::iterator FindEntry(Enemy::EnemyCombatHandler& enemy);
     /// From the centre of the canvas, in its units.
     Vec2 GetScreenPosition(Vec3 worldPoint) const;
 
     const EnemyDatabase& enemyDatabase;
     const ui::Rect& CanvasRectTransform;
     Subscriptions subscriptions;
-    std::vector<Entry> EnemyHealthDictionaty;
+    /// By the combat handler's creation order.
+    std::map<std::uint64_t, Entry> EnemyHealthDictionaty;
 };
 
 }  // namespace Orvane::Valdrost
