@@ -26,6 +26,8 @@ LevelModels AddLevelModels(SceneObject& body, const TowerStatCollection& entry, 
     LevelModels levels;
     for (int level = 0; level < std::ssize(entry.towerStatCollection); ++level) {
         const Figure figure = AddFigure(body, content.assets->models.Get(ModelName(entry.towerType, level)), content);
+        // The player looks along +z, and should see its door and its crew's faces.
+        figure.object.SetLocalRotation(LookRotation(-kForward));
         auto& pivot = figure.object.Add<LookAtTransform>(figure.renderer.PartObject("turret"), true);
         auto& bridge = figure.object.Add<ProjectileAnimationBridge>(figure.animator);
         levels.push_back(&figure.object.Add<TowerUpgradeComponentHolder>(
