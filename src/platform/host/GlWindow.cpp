@@ -15,6 +15,8 @@ constexpr Vec2i kSmallestWindow{180, 320};
 }  // namespace
 
 GlWindow::Video::Video(const char* driver) {
+    // Outside a login session, SDL's look for Wayland makes that library print a misleading error of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_setenv("WAYLAND_DISPLAY", "/dev/null", 0);
     if (SDL_VideoInit(driver) != 0) throw DisplayError{fmt::format("There is no display: {}", SDL_GetError())};
 }
 
