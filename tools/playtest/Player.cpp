@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include "game/kit/GameplayPause.h"
+#include "playtest/GoodPlayer.h"
 #include "playtest/NaivePlayer.h"
 #include "playtest/Sight.h"
 
@@ -57,6 +58,7 @@ std::optional<MatchResult> Player::StepInMatch() {
     if (!match) {
         match = {.arena = Sight::ArenaNumber()};
         matchStart = Sight::Now();
+        BeginMatch();
     }
 
     if (hands.DismissAnnouncement()) return std::nullopt;
@@ -80,6 +82,7 @@ void Player::WatchForStall() {
 }
 
 std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session) {
+    if (name == "good") return std::make_unique<GoodPlayer>(session);
     if (name == "naive") return std::make_unique<NaivePlayer>(session);
     if (name == "idle") return std::make_unique<Player>(session);
     throw std::invalid_argument{"the players are good, naive and idle"};

@@ -40,6 +40,7 @@ public:
 protected:
     /// In the menu, before each match.
     virtual void SpendGems() {}
+    virtual void BeginMatch() {}
     /// While the match runs and nothing is in the way. False when there was nothing to do.
     virtual bool TakeTurn() { return false; }
     /// The number of the offer's card to take, from 0.

@@ -40,12 +40,22 @@ std::vector<std::optional<Vec2i>> WaysToKing(const ArenaMap& map, const std::vec
     return next;
 }
 
+Route Flight(Vec2i gate, Vec2i king) {
+    const int steps = std::max(std::abs(king.x - gate.x), std::abs(king.y - gate.y));
+    Route route;
+    for (int step = 0; step <= steps; ++step) {
+        route.emplace_back(glm::round(glm::mix(Vec2{gate}, Vec2{king}, float(step) / float(steps))));
+    }
+    return route;
+}
+
 }  // namespace
 
 Routes::Routes(const Arena& arena, const std::vector<Vec2i>& blocked) {
     const auto next = WaysToKing(arena.map, blocked);
     for (const Vec2i gate : arena.map.gates) {
         const bool isExempt = std::ranges::count(arena.exemptGates, SpawnLocations(routes.size())) > 0;
+        flights.push_back(Flight(gate, arena.map.king));
         Route& route = routes.emplace_back();
         for (std::optional cell = gate; cell; cell = next[cell->y * arena.map.size.x + cell->x]) route.push_back(*cell);
         if (route.back() == arena.map.king) continue;
@@ -60,15 +70,6 @@ bool Routes::Touch(Vec2i cell) const {
     };
     return std::ranges::any_of(
         routes, [&](const Route& route) { return std::ranges::adjacent_find(route, isCorner) != route.end(); });
-}
-
-Route Routes::Flight(Vec2i gate, Vec2i king) {
-    const int steps = std::max(std::abs(king.x - gate.x), std::abs(king.y - gate.y));
-    Route route;
-    for (int step = 0; step <= steps; ++step) {
-        route.emplace_back(glm::round(glm::mix(Vec2{gate}, Vec2{king}, float(step) / float(steps))));
-    }
-    return route;
 }
 
 }  // namespace Playtest

@@ -16,14 +16,13 @@ public:
     bool AreOpen() const { return areOpen; }
     /// Empty for a gate that is cut off.
     const Route& From(std::size_t gate) const { return routes[gate]; }
-    /// Whether any of them runs over the cell, or so close past it that a tower there would turn it.
+    /// The straight line of a flyer.
+    const Route& FlightFrom(std::size_t gate) const { return flights[gate]; }
+    /// Whether a walker's route runs over the cell, or so close past it that a tower there would turn it.
     bool Touch(Vec2i cell) const;
 
-    /// The straight line of a flyer.
-    static Route Flight(Vec2i gate, Vec2i king);
-
 private:
-    std::vector<Route> routes;
+    std::vector<Route> routes, flights;
     bool areOpen = true;
 };
 

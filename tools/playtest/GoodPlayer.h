@@ -1,0 +1,32 @@
+#pragma once
+
+#include "playtest/GemShopper.h"
+#include "playtest/Planner.h"
+#include "playtest/Player.h"
+
+namespace Playtest {
+
+/// Mazes, mixes towers by what the waves bring, upgrades, and spends its gems. It knows no arena by heart, never
+/// sells, and has favourites that change with the seed and from match to match, so a careful person can do better.
+class GoodPlayer final : public Player {
+public:
+    using Player::Player;
+
+private:
+    void SpendGems() override { ShopWithGems(hands, session.content, spending); }
+    void BeginMatch() override;
+    bool TakeTurn() override;
+    int ChooseBoost() override;
+
+    std::optional<Purchase> ChoosePurchase() const;
+    bool Make(Purchase& purchase);
+    float WorthOf(const LevelBoostData& boost) const;
+
+    Habits habits;
+    Spending spending;
+    /// What it saves for, or the rest of a line of walls, and the wave in which it was chosen.
+    std::optional<Purchase> plan;
+    int planWave = -1;
+};
+
+}  // namespace Playtest

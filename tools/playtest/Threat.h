@@ -1,0 +1,36 @@
+#pragma once
+
+#include "playtest/Session.h"
+
+namespace Playtest {
+
+/// One entry of a coming wave, as a player sizes it up.
+struct Threat {
+    const EnemySpawnInfo& entry;
+    bool flies = false;
+    /// It stops this far from the king, to strike or shoot.
+    float reach = 0;
+    /// Units on each unit of length of its route.
+    float density = 0;
+    /// How much it would matter if they all came through.
+    float weight = 0;
+
+    /// How many of them a stretch of the route holds.
+    float CrowdIn(float length) const;
+};
+
+/// Those of the wave with that index and of the next few. The later a wave, the less it weighs.
+std::vector<Threat> ThreatsFrom(int waveIndex, const Arena& arena, const EnemyDatabase& enemies);
+
+/// What a tower does to each unit of a threat that is in its range.
+struct Toll {
+    /// The share of a life that it takes in a second.
+    float harm = 0;
+    /// A factor on the time that the unit needs to pass.
+    float delay = 1;
+};
+
+/// A rough guess, from the tower's numbers and the way that its class works.
+Toll TollOn(const Threat& threat, const TowerDesign& design, const TowerStat& stat, int level, const ShotTable& shots);
+
+}  // namespace Playtest
