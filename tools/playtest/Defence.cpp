@@ -7,7 +7,7 @@ constexpr float kTile = ArenaMap::kTileSize;
 /// A range touches an enemy's body this long before its centre.
 constexpr float kBodyRadius = 1.2f;
 /// A detour is worth something even before towers line it.
-constexpr float kWorthOfDetours = 0.35f;
+constexpr float kWorthOfDetours = 0.7f;
 /// What a shooter is given to stand and be shot at.
 constexpr float kSecondsAtTheKing = 3;
 
