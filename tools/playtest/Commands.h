@@ -9,4 +9,7 @@ namespace Playtest {
 /// Plays the arenas in order, and prints a line of JSON for each match.
 int RunCampaign(const Arguments& arguments);
 
+/// Writes pictures of every screen, arena and model, and recordings of the sound.
+int RunTour(const Arguments& arguments);
+
 }  // namespace Playtest

@@ -12,6 +12,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"campaign", "--player good|naive|idle [--seed N] [--arena N]", Playtest::RunCampaign},
+    {"tour", "DIRECTORY", Playtest::RunTour},
 };
 
 }  // namespace

@@ -1,0 +1,149 @@
+#include "game/scenes/StartGame.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+#include "playtest/tour/Photographer.h"
+#include "playtest/tour/Tour.h"
+
+namespace Playtest::Tour {
+namespace {
+
+/// Long enough for any panel to finish opening.
+constexpr float kSettling = 0.7f;
+
+/// What a player comes upon without looking for it: an element, and the name of its picture.
+constexpr std::pair<std::string_view, const char*> kEncounters[] = {
+    {"CloseSpecialTiles", "special-tiles"}, {"Boost0", "boost-offer"}, {"Skip", "countdown"}};
+
+/// A launched session with a player and a camera.
+class Visit {
+public:
+    Visit(Session& inSession, std::string_view playerName, const std::string& pathPrefix)
+        : session(inSession), hands(inSession), player(MakePlayer(playerName, inSession)), photographer(pathPrefix) {}
+
+    void Take(const std::string& name) {
+        hands.Wait(kSettling);
+        photographer.Take(name);
+    }
+
+    /// Taps a control and photographs what it opens.
+    void Open(std::string_view control, const std::string& name) {
+        hands.Tap(control);
+        Take(name);
+    }
+
+    /// Lets the player play, and photographs whatever comes up for the first time.
+    void PlayUntil(const std::function<bool()>& done) {
+        while (!done()) {
+            LookAround();
+            player->Step();
+        }
+    }
+
+    void PlayToTheResult(const std::string& name) {
+        PlayUntil([] { return Sight::Shows("GameOver"); });
+        hands.Wait(session.content.project.GameOverDelay + kSettling);
+        Take(name);
+    }
+
+    Session& session;
+    Hands hands;
+
+private:
+    void LookAround() {
+        for (const auto& [element, name] : kEncounters) {
+            if (Hands::CanTap(element) && !photographer.HasTaken(name)) Take(name);
+        }
+        // These two say something else each time.
+        if (const ui::Rect* bubble = Service<ui::Screen>().Find("TutorialBubble")) {
+            const std::string text = bubble->Object().FindInChildren<ui::Label>()->Text();
+            if (tutorialTexts.insert(text).second) Take(fmt::format("tutorial-{:02}", tutorialTexts.size()));
+        }
+        if (Sight::Shows("CloseUnlock")) Take(Sight::Shows("Skip") ? "new-tower" : "new-enemy");
+    }
+
+    std::unique_ptr<Player> player;
+    Photographer photographer;
+    std::set<std::string> tutorialTexts;
+};
+
+void PhotographLoading(const std::string& prefix, const WindowlessOptions& options) {
+    const Log::Redirect quiet{[](Log::Level, std::string_view) {}};
+    WindowlessHost host{options};
+    StartGame(ShippedContent());
+    host.RunUntil([] { return Sight::Shows("LoadingScreen"); }, 1);
+    host.RunFrames();
+    Photographer{prefix}.Take("loading");
+}
+
+void FollowANewcomer(const std::string& prefix, const WindowlessOptions& options) {
+    Session session{options};
+    session.Launch();
+    Visit visit{session, "good", prefix};
+    visit.Take("first-menu");
+    visit.PlayToTheResult("victory");
+    visit.PlayUntil([] { return Sight::ArenaNumber() == 4; });
+}
+
+void ShowAVeteransMenu(Visit& visit) {
+    visit.Take("menu");
+    visit.Open("SettingsButton", "settings");
+    visit.hands.Tap("SettingsClose");
+    visit.Open("RunesTab", "runes");
+    visit.Open("EpicRunes", "runes-epic");
+    visit.Open("RuneCell0", "rune-popup");
+    visit.hands.Tap("RuneClose");
+    visit.Open("TalentsTab", "talents");
+    visit.hands.ScrollTo("TalentCell0");
+    visit.Open("TalentCell0", "talent-popup");
+    visit.hands.Tap("TalentClose");
+    visit.hands.Tap("BattleTab");
+}
+
+void ShowAVeteransMatch(Visit& visit) {
+    const auto playOn = [&visit] {
+        visit.PlayUntil([] { return Sight::IsInMatch() && Sight::WaveIndex() >= 3 && Hands::CanTap("Restart"); });
+    };
+    playOn();
+    visit.Open("Restart", "restart");
+    visit.hands.Tap("CloseRestart");
+    playOn();
+    visit.Open("SettingsButton", "pause");
+    visit.hands.Tap("SettingsClose");
+    playOn();
+    visit.Open("OpenUpgrades", "upgrades");
+    do {
+        visit.hands.TryTap("CloseUpgrades");
+        playOn();
+    } while (!visit.hands.OpenTower(Sight::CellOf(*Sight::Towers().back())));
+    visit.Take("tower-options");
+}
+
+void FollowAVeteran(const std::string& prefix, const WindowlessOptions& options) {
+    const int lastArena = static_cast<int>(ShippedContent().levels.LevelPrefabMap.size());
+    Session session{options};
+    session.StoreProgress(lastArena, session.GemsBefore(lastArena));
+    session.Launch();
+    Visit visit{session, "good", prefix + "late-"};
+    ShowAVeteransMenu(visit);
+    ShowAVeteransMatch(visit);
+}
+
+void FollowALoser(const std::string& prefix, const WindowlessOptions& options) {
+    Session session{options};
+    session.StoreProgress(1);
+    session.Launch();
+    Visit{session, "idle", prefix + "idle-"}.PlayToTheResult("defeat");
+}
+
+}  // namespace
+
+void PhotographScreens(const std::string& directory, Vec2i screenSize) {
+    const std::string prefix = fmt::format("{}/{}x{}-", directory, screenSize.x, screenSize.y);
+    for (const auto leg : {PhotographLoading, FollowANewcomer, FollowAVeteran, FollowALoser}) {
+        leg(prefix, {.screenSize = screenSize});
+    }
+}
+
+}  // namespace Playtest::Tour

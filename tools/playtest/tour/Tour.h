@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+#include <string>
+
+/// The legs of the tour. Each writes its files into `directory`, and prints their names.
+namespace Playtest::Tour {
+
+/// Every screen, popup and tutorial step, at that screen size.
+void PhotographScreens(const std::string& directory, Vec2i screenSize);
+/// Each arena in mid-battle.
+void PhotographArenas(const std::string& directory);
+/// A sheet of all towers at all levels, and one of all enemies.
+void PhotographModels(const std::string& directory);
+/// Each tune played twice, so that its seam is heard, and a busy battle. Fails if any of them clips.
+void RecordSound(const std::string& directory);
+
+}  // namespace Playtest::Tour
