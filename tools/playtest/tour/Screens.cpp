@@ -1,6 +1,5 @@
+#include "game/progression/FTUEController.h"
 #include "game/scenes/StartGame.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Screen.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
 #include "playtest/tour/Photographer.h"
@@ -22,6 +21,8 @@ public:
     Visit(Session& inSession, std::string_view playerName, const std::string& pathPrefix)
         : session(inSession), hands(inSession), player(MakePlayer(playerName, inSession)), photographer(pathPrefix) {}
 
+    bool HasTaken(const std::string& name) const { return photographer.HasTaken(name); }
+
     void Take(const std::string& name) {
         hands.Wait(kSettling);
         photographer.Take(name);
@@ -41,8 +42,7 @@ public:
         }
     }
 
-    void PlayToTheResult(const std::string& name) {
-        PlayUntil([] { return Sight::Shows("GameOver"); });
+    void TakeResult(const std::string& name) {
         hands.Wait(session.content.project.GameOverDelay + kSettling);
         Take(name);
     }
@@ -53,11 +53,11 @@ public:
 private:
     void LookAround() {
         for (const auto& [element, name] : kEncounters) {
-            if (Hands::CanTap(element) && !photographer.HasTaken(name)) Take(name);
+            if (Hands::CanTap(element) && !HasTaken(name)) Take(name);
         }
         // These two say something else each time.
-        if (const ui::Rect* bubble = Service<ui::Screen>().Find("TutorialBubble")) {
-            const std::string text = bubble->Object().FindInChildren<ui::Label>()->Text();
+        if (Sight::Shows("TutorialBubble")) {
+            const std::string& text = FTUEController::Instance()->GetCurrentFTUELevelData().textBoxText;
             if (tutorialTexts.insert(text).second) Take(fmt::format("tutorial-{:02}", tutorialTexts.size()));
         }
         if (Sight::Shows("CloseUnlock")) Take(Sight::Shows("Skip") ? "new-tower" : "new-enemy");
@@ -82,8 +82,9 @@ void FollowANewcomer(const std::string& prefix, const WindowlessOptions& options
     session.Launch();
     Visit visit{session, "good", prefix};
     visit.Take("first-menu");
-    visit.PlayToTheResult("victory");
-    visit.PlayUntil([] { return Sight::ArenaNumber() == 4; });
+    visit.PlayUntil([] { return Sight::Shows("GameOver"); });
+    visit.TakeResult("victory");
+    visit.PlayUntil([&] { return visit.HasTaken("special-tiles") && !FTUEController::Instance()->pIsFTUEPending(); });
 }
 
 void ShowAVeteransMenu(Visit& visit) {
@@ -134,7 +135,9 @@ void FollowALoser(const std::string& prefix, const WindowlessOptions& options) {
     Session session{options};
     session.StoreProgress(1);
     session.Launch();
-    Visit{session, "idle", prefix + "idle-"}.PlayToTheResult("defeat");
+    Visit visit{session, "idle", prefix};
+    MakePlayer("idle", session)->PlayMatch();
+    visit.TakeResult("defeat");
 }
 
 }  // namespace
