@@ -36,13 +36,13 @@ void ChevronRibbon::Draw(DrawList& list) const {
 
 void ChevronRibbon::DrawChevrons(DrawList& list, std::span<const Vec3> course) const {
     const float halfSize = look.width * 0.3f;
-    // How far along the present leg the next chevron lies.
-    float next = glm::fract(material.textureOffset.x) * look.spacing;
-    for (std::size_t i = 1; i < course.size(); ++i) {
+    // Counted back from the end, so that ribbons which run together show the same chevrons.
+    float next = glm::fract(-material.textureOffset.x) * look.spacing;
+    for (std::size_t i = course.size() - 1; i > 0; --i) {
         const float length = glm::distance(course[i - 1], course[i]);
         const Vec3 ahead = (course[i] - course[i - 1]) / length;
         for (; next < length; next += look.spacing) {
-            const Vec3 at = course[i - 1] + ahead * next;
+            const Vec3 at = course[i] - ahead * next;
             const float toEnd = std::min(glm::distance(at, course.front()), glm::distance(at, course.back()));
             Color color = look.chevrons * material.tint;
             color.a *= Clamp01(toEnd / look.spacing);

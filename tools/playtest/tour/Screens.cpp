@@ -112,11 +112,14 @@ void ShowAVeteransMatch(Visit& visit) {
     playOn();
     visit.Open("SettingsButton", "pause");
     visit.hands.Tap("SettingsClose");
-    playOn();
+    // These two do not pause the match, so they are opened in a countdown, when no popup will come over them.
+    const auto awaitCountdown = [&visit] { visit.PlayUntil([] { return Hands::CanTap("Skip"); }); };
+    awaitCountdown();
     visit.Open("OpenUpgrades", "upgrades");
     do {
         visit.hands.TryTap("CloseUpgrades");
-        playOn();
+        visit.hands.Wait(kSettling);
+        awaitCountdown();
     } while (!visit.hands.OpenTower(Sight::CellOf(*Sight::Towers().back())));
     visit.Take("tower-options");
 }

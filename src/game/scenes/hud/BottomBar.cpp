@@ -29,9 +29,9 @@ struct CardFace {
 CardFace DressCard(const HudFrame& hud, Rect& card) {
     hud.theme.Glow(card, Around({0.5f, 0.66f}, Vec2{0}, {54, 54}), kWhite.WithAlpha(0.35f));
     return {
-        card.AddChild<Image>("Picture", Across(0.42f, 0.96f, 4)),
-        card.AddChild<Label>("Name", Across(0.3f, 0.47f, 2), hud.theme.Text(14)),
-        hud.PricePlate(card, Across(0.085f, 0.295f, 4), 17),
+        card.AddChild<Image>("Picture", Across(0.45f, 0.97f, 4)),
+        card.AddChild<Label>("Name", Across(0.33f, 0.49f, 2), hud.theme.Text(14)),
+        hud.PricePlate(card, Across(0.09f, 0.32f, 4), 17),
         hud.LevelBadge(card, At(kTopLeft, {-1, 1}, {21, 21})),
     };
 }

@@ -39,6 +39,35 @@ private:
     Color tint;
 };
 
+/// A dead enemy is back in its pool at once, so a double of it is left on the field to fall over and melt away.
+class FallStep final : public FeedbackStep {
+public:
+    FallStep(SceneObject& inUnit, const Model& inModel, const Content& inContent)
+        : unit(inUnit), model(inModel), content(inContent) {}
+
+private:
+    void Begin(const FeedbackCue& /*cue*/) override {
+        if (!standIn) standIn = unit.Parent()->Instantiate({"Fallen", [this](SceneObject& made) { Build(made); }});
+        standIn->SetLocalTransform(unit.LocalTransform());
+        standIn->SetActive(true);
+        standIn->Get<FeedbackPlayer>().Play();
+    }
+
+    void Build(SceneObject& made) const {
+        const Figure figure = AddFigure(made, model, content);
+        auto& fall = made.Add<FeedbackPlayer>();
+        fall.Add<CallStep>([figure] { figure.animator.Play("Death"); });
+        fall.Add<ProgressStep>(0.25f, Ease::InQuad, [&made](float t) { made.SetLocalScale(Vec3{1 - t}); }).delay =
+            0.45f;
+        fall.completed.Add([&made] { made.SetActive(false); });
+    }
+
+    SceneObject& unit;
+    const Model& model;
+    const Content& content;
+    Handle<SceneObject> standIn;
+};
+
 void AddBody(SceneObject& unit, const EnemyDesign& design, float height) {
     const bool flies = design.movementType == MovementType::FLYING;
     const float radius = design.radius;
@@ -77,7 +106,8 @@ EnemyCombatHandler& AddCombat(SceneObject& unit, const EnemyData& data, const Fi
 }
 
 BaseEnemyController::Feedbacks AddFeedbacks(SceneObject& unit, const EnemyDesign& design, const Figure& figure,
-                                            const UnitEffects& effects) {
+                                            const Content& content) {
+    const UnitEffects& effects = content.unitEffects;
     SceneObject& feet = unit.AddChild("Feedback");
     SceneObject& hitPoint = figure.renderer.SocketObject("hit");
     const float size = design.radius / EnemyDesign{}.radius;
@@ -85,6 +115,9 @@ BaseEnemyController::Feedbacks AddFeedbacks(SceneObject& unit, const EnemyDesign
     auto& hit = unit.AddChild("Hit number", kUp * figure.renderer.GetModel().Top()).Add<FeedbackPlayer>();
     hit.Add<FlashStep>(figure.renderer, kHitFlash, kFlashSeconds);
     hit.Add<FloatingTextStep>();
+
+    auto& death = feet.Add<FeedbackPlayer>();
+    death.Add<FallStep>(unit, figure.renderer.GetModel(), content);
 
     auto& iced = feet.Add<FeedbackPlayer>();
     iced.Add<TintStep>(figure.renderer, kFrost);
@@ -100,6 +133,7 @@ BaseEnemyController::Feedbacks AddFeedbacks(SceneObject& unit, const EnemyDesign
         AddSound(*attacking, std::string{AudioHandler::TAG_CANNON_IMPACT});
     }
     return {.attacking = attacking,
+            .death = &death,
             .takingDamage = &hit,
             .healing = &AddBurst(feet, *effects.heal, size),
             .iceHit = &AddBurst(feet, *effects.frost, size),
@@ -134,7 +168,7 @@ void BuildEnemy(SceneObject& unit, EnemyType type, const Content& content) {
                          .combatHandler = AddCombat(unit, data, figure, content),
                          .currentAnim = figure.animator,
                          .hitTargetPoint = figure.renderer.SocketObject("hit"),
-                         .feedbacks = AddFeedbacks(unit, design, figure, content.unitEffects)});
+                         .feedbacks = AddFeedbacks(unit, design, figure, content)});
 
     const bool flies = design.movementType == MovementType::FLYING;
     unit.Add<PathAgent>(

@@ -13,8 +13,8 @@ void TowerSpawnButton::Initialize(TowerType towerType, Vec2 size) {
     currentTowerType = towerType;
     if (Sprite icon = settings.towerData.GetIconByType(towerType)) settings.towerImage.sprite = std::move(icon);
     settings.displayName.SetText(settings.towerData.GetNameByType(towerType));
-    settings.displayName.SetFontSize(std::clamp(size.x * 0.18f, 14.0f, 22.0f));
-    settings.coinCost.SetFontSize(std::clamp(size.x * 0.22f, 16.0f, 26.0f));
+    settings.displayName.SetFontSize(std::clamp(std::min(size.x * 0.18f, size.y * 0.16f), 14.0f, 22.0f));
+    settings.coinCost.SetFontSize(std::clamp(std::min(size.x * 0.22f, size.y * 0.19f), 16.0f, 26.0f));
     UpdateUIElements(towerType);
 }
 

@@ -22,6 +22,8 @@ void TowerUpgradePanel::UpdateData() {
     for (const TowerLevelTracker& type : levelLabels) {
         ShowPrice(type.costLabel, CurrencyType::CURRENCY_COIN, Price(), affordable);
         type.button.SetInteractable(affordable);
+        // Fully grey, the red price could not be read.
+        type.button.Element().SetGrey(affordable ? 0 : 0.4f);
         type.Label.Format("{}", std::max(TowerUpgradeTracker::Instance()->GetTowerLevel(type.towerType), 1));
     }
 }
