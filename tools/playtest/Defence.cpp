@@ -8,15 +8,30 @@ constexpr float kTile = ArenaMap::kTileSize;
 constexpr float kBodyRadius = 1.2f;
 /// A detour is worth something even before towers line it.
 constexpr float kWorthOfDetours = 0.7f;
-/// What a shooter is given to stand and be shot at.
-constexpr float kSecondsAtTheKing = 3;
+/// How long a unit may be left to stand and strike the king, or a tower.
+constexpr float kSecondsAtTheKing = 3, kSecondsOfASiege = 10;
 
 float Distance(Vec2i from, Vec2i to) { return glm::distance(Vec2{from}, Vec2{to}) * kTile; }
+
+Toll TollOfTile(TileType tile, const SpecialTileData& data, const Threat& threat) {
+    if (tile == TileType::DEFAULT) return {};
+    const float value = data.GetComponentEffectValue(tile);
+    if (tile == TileType::ICE) return {.delay = 1 / value};
+    const float livesPerSecond = value / data.GetComponentEffectDuration(tile) / threat.entry.Stats.MaxHealth;
+    if (tile == TileType::HEALTH) return {.harm = -livesPerSecond};
+    return {.harm = threat.entry.Stats.IsShielded ? 0 : livesPerSecond};
+}
 
 }  // namespace
 
 Defence::Defence(const Content& inContent, const Arena& inArena, const std::vector<Threat>& inThreats)
-    : content(inContent), arena(inArena), threats(inThreats), tolls(threats.size() * arena.map.cells.size()) {}
+    : content(inContent), arena(inArena), threats(inThreats), tolls(threats.size() * arena.map.cells.size()) {
+    for (std::size_t index = 0; index < tolls.size(); ++index) {
+        const Threat& threat = threats[index / arena.map.cells.size()];
+        const TileType tile = arena.map.cells[index % arena.map.cells.size()].special;
+        if (!threat.flies) tolls[index] = TollOfTile(tile, content.battlefield.specialTiles, threat);
+    }
+}
 
 void Defence::Add(const Post& post, const TowerStat& stat) {
     const TowerDesign& design = content.towers.Find(post.type)->design;
@@ -40,14 +55,19 @@ void Defence::Add(const Post& post, const TowerStat& stat) {
 float Defence::Risk(const Routes& routes) const {
     float risk = 0;
     for (std::size_t threat = 0; threat < threats.size(); ++threat) {
-        const auto gate = std::size_t(threats[threat].entry.SpawnLocation);
-        const Route& flight = routes.FlightFrom(gate);
-        const Route& route = threats[threat].flies || routes.From(gate).empty() ? flight : routes.From(gate);
-        const float detour = float(route.size()) / float(flight.size());
-        const float safety = 0.5f + LivesTaken(threat, route) * std::pow(detour, kWorthOfDetours);
+        const float safety = 0.5f + std::max(Safety(threat, routes), 0.0f);
         risk += threats[threat].weight / (safety * safety);
     }
     return risk;
+}
+
+float Defence::Safety(std::size_t threat, const Routes& routes) const {
+    const Threat& unit = threats[threat];
+    if (unit.standsOn) return tolls[IndexOf(threat, *unit.standsOn)].harm * kSecondsOfASiege;
+    const auto gate = std::size_t(unit.entry.SpawnLocation);
+    const Route& flight = routes.FlightFrom(gate);
+    const Route& route = unit.flies || routes.From(gate).empty() ? flight : routes.From(gate);
+    return LivesTaken(threat, route) * std::pow(float(route.size()) / float(flight.size()), kWorthOfDetours);
 }
 
 float Defence::LivesTaken(std::size_t threat, const Route& route) const {

@@ -23,6 +23,8 @@ public:
     float Risk(const Routes& routes) const;
 
 private:
+    /// About how many times over each of the threat's units would be killed.
+    float Safety(std::size_t threat, const Routes& routes) const;
     /// The lives that each of the threat's units would lose on the way.
     float LivesTaken(std::size_t threat, const Route& route) const;
     std::size_t IndexOf(std::size_t threat, Vec2i cell) const;

@@ -10,6 +10,8 @@ namespace {
 
 /// How far a match's liking for a type may lie from 1.
 constexpr float kWhim = 0.2f;
+/// Seconds for which it saves up before it thinks again.
+constexpr double kResolve = 4;
 /// Below this share of his health, the king gets a shrine.
 constexpr float kKingInDanger = 0.5f;
 
@@ -33,15 +35,16 @@ void GoodPlayer::BeginMatch() {
 }
 
 bool GoodPlayer::TakeTurn() {
-    if (!plan || planWave != Sight::WaveIndex()) {
+    if (!plan || Sight::Now() > planTime + kResolve) {
         plan = ChoosePurchase();
-        planWave = Sight::WaveIndex();
+        planTime = Sight::Now();
     }
     if (!plan || plan->price > Sight::Coins()) return false;
 
     const int price = plan->price;
     const bool isMade = Make(*plan);
     if (isMade) spending[plan->type] += price;
+    planTime = Sight::Now();
     if (!isMade || plan->cells.empty()) plan.reset();
     return true;
 }

@@ -24,9 +24,9 @@ private:
 
     Habits habits;
     Spending spending;
-    /// What it saves for, or the rest of a line of walls, and the wave in which it was chosen.
+    /// What it saves for, or the rest of a line of walls, and when it was chosen.
     std::optional<Purchase> plan;
-    int planWave = -1;
+    double planTime = 0;
 };
 
 }  // namespace Playtest

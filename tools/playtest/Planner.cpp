@@ -14,7 +14,7 @@ constexpr float kEffort = 4;
 /// Each coin that is still to be earned counts this much on top of the price.
 constexpr float kImpatience = 0.4f;
 /// Each tower of a type makes the next one seem this much dearer, since a mix meets surprises better.
-constexpr float kBoredom = 0.04f;
+constexpr float kBoredom = 0.08f;
 
 std::map<TowerType, std::vector<TowerStat>> StatsWithBonuses(const TowerLevelData& table) {
     std::map<TowerType, std::vector<TowerStat>> stats;
@@ -41,7 +41,7 @@ Planner::Planner(const Content& inContent, const Habits& inHabits)
       habits(inHabits),
       arena(Sight::CurrentArena(content)),
       stats(StatsWithBonuses(content.towers)),
-      threats(ThreatsFrom(Sight::WaveIndex(), arena, content.enemies)),
+      threats(SizeUpThreats(content)),
       posts(StandingTowers()),
       routes(RoutesWith({})),
       defence(DefenceOf(posts)),

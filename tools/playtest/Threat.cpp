@@ -1,29 +1,38 @@
 #include "playtest/Threat.h"
 
+#include "game/units/enemies/BaseEnemyController.h"
+#include "game/units/enemies/EnemyManager.h"
+#include "playtest/Sight.h"
+
 namespace Playtest {
 namespace {
 
 constexpr int kWavesAhead = 4;
 /// Each wave weighs this much of the one before it.
 constexpr float kForesight = 0.4f;
-/// Soldiers spend part of their time running, and bolts and shells sometimes miss.
-constexpr float kTroopShare = 0.6f, kUnguidedShare = 0.8f;
-/// A trap's range holds all of a crowd, but its beat misses some of those who hurry through.
-constexpr float kTrapDelay = 1.5f;
+/// A unit that has stopped to fight weighs this many of its blows.
+constexpr float kBlowsOfASiege = 4;
+/// Soldiers spend much of their time running, shells sometimes miss, and a crowd is seldom in one line.
+constexpr float kTroopShare = 0.55f, kShellShare = 0.8f, kLineShare = 0.4f;
+/// A slowed crowd bunches up, so towers gain less from the time than it seems.
+constexpr float kTrapDelay = 1.3f, kSlowShare = 0.55f;
 
 /// How many units one beat hits.
 float TargetsOf(const Threat& threat, const TowerDesign& design, const TowerStat& stat, int level,
                 const ShotDesign* shot) {
     const auto upTo = [&](float length) { return std::min(threat.CrowdIn(length), float(stat.count)); };
+    const auto inLine = [](float crowd) { return std::lerp(1.0f, crowd, kLineShare); };
     switch (design.towerClass) {
-        case TowerClass::Artillary: return threat.CrowdIn(shot->blastRadius) * kUnguidedShare;
-        case TowerClass::Ballista: return std::sqrt(upTo(stat.radius)) * kUnguidedShare;
-        case TowerClass::Chain: return upTo(design.lightningRange * 2);
+        case TowerClass::Artillary: return threat.CrowdIn(shot->blastRadius) * kShellShare;
+        case TowerClass::Ballista: return inLine(upTo(stat.radius));
+        case TowerClass::Chain: return upTo(design.lightningRange);
         case TowerClass::DotAoE: return design.isSingleTarget ? 1 : threat.CrowdIn(design.width);
         case TowerClass::Trap: return threat.CrowdIn(stat.radius * 2);
-        case TowerClass::Troop: return float(design.troops.minTroops + level) * kTroopShare;
+        case TowerClass::Troop:
+            return float(design.troops.minTroops + level) * std::sqrt(threat.CrowdIn(design.troops.attackRange)) *
+                   kTroopShare;
         case TowerClass::Projectile:
-            return shot->shotClass == ShotClass::Debuff ? std::sqrt(threat.CrowdIn(stat.radius)) : 1;
+            return shot->shotClass == ShotClass::Debuff ? inLine(threat.CrowdIn(stat.radius)) : 1;
         case TowerClass::Sniper: return 1;
         default: return 0;
     }
@@ -35,7 +44,23 @@ float DelayOf(const TowerDesign& design, const TowerStat& stat, const ShotDesign
     const bool isIce = shot->shotClass == ShotClass::IceArrow;
     const float slowedShare =
         std::min((isIce ? stat.buffDuration : shot->slowSeconds) / stat.fireInterval / crowd, 1.0f);
-    return std::lerp(1.0f, 1 / (isIce ? stat.buffValue : shot->slowFactor), slowedShare);
+    return std::lerp(1.0f, 1 / (isIce ? stat.buffValue : shot->slowFactor), slowedShare * kSlowShare);
+}
+
+bool Flies(const Enemy::EnemyDesign& design) { return design.movementType == Enemy::MovementType::FLYING; }
+
+std::vector<Threat> Besiegers(const ArenaMap& map) {
+    std::vector<Threat> threats;
+    for (const auto& enemy : Enemy::EnemyManager::Instance()->GetAllEnemies()) {
+        if (enemy->CurrentState() != Enemy::EnemyStates::ATTACK) continue;
+        const Vec3 offset = (enemy->Position() - map.PositionOf({0, 0})) / ArenaMap::kTileSize;
+        threats.push_back(
+            {.entry = {.Stats = enemy->Stats()},
+             .flies = Flies(enemy->Design()),
+             .weight = enemy->Stats().AttackDamage * kBlowsOfASiege,
+             .standsOn = glm::clamp(Vec2i{glm::round(Vec2{offset.x, offset.z})}, Vec2i{0}, map.size - 1)});
+    }
+    return threats;
 }
 
 }  // namespace
@@ -44,16 +69,18 @@ float Threat::CrowdIn(float length) const {
     return std::min(float(entry.GroupSize()) + density * length, float(entry.Count * entry.GroupSize()));
 }
 
-std::vector<Threat> ThreatsFrom(int waveIndex, const Arena& arena, const EnemyDatabase& enemies) {
-    std::vector<Threat> threats;
+std::vector<Threat> SizeUpThreats(const Content& content) {
+    const Arena& arena = Sight::CurrentArena(content);
+    const int waveIndex = Sight::WaveIndex();
+    std::vector<Threat> threats = Besiegers(arena.map);
     float urgency = 1;
     for (int index = waveIndex; index < std::min(waveIndex + kWavesAhead, arena.waves.GetWaveCount()); ++index) {
         const Wave& wave = arena.waves.GetWave(index);
         for (const EnemySpawnInfo& entry : wave.EnemySpawnInfos) {
-            const Enemy::EnemyDesign& design = *enemies.GetEnemyPrefab(entry.EnemyType);
+            const Enemy::EnemyDesign& design = *content.enemies.GetEnemyPrefab(entry.EnemyType);
             threats.push_back({
                 .entry = entry,
-                .flies = design.movementType == Enemy::MovementType::FLYING,
+                .flies = Flies(design),
                 .reach = design.unitClass == Enemy::UnitClass::Ranged ? entry.Stats.AttackRange : 0,
                 .density = float(entry.GroupSize()) / (entry.Stats.MovementSpeed * wave.SpawnDelay),
                 .weight = urgency * float(entry.Count * entry.GroupSize()) * entry.Stats.AttackDamage,
@@ -75,7 +102,7 @@ Toll TollOn(const Threat& threat, const TowerDesign& design, const TowerStat& st
     if (enemy.IsShielded) hits += enemy.ShieldHealth / std::max(stat.shieldDamage, 0.01f);
 
     const float crowd = threat.CrowdIn(stat.radius * 2);
-    const float share = std::min(TargetsOf(threat, design, stat, level, shot), crowd * 4) / crowd;
+    const float share = TargetsOf(threat, design, stat, level, shot) / crowd;
     return {share / (hits * stat.fireInterval), DelayOf(design, stat, shot, crowd)};
 }
 

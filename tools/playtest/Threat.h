@@ -4,9 +4,9 @@
 
 namespace Playtest {
 
-/// One entry of a coming wave, as a player sizes it up.
+/// One entry of a coming wave, or one unit that has stopped to fight, as a player sizes it up.
 struct Threat {
-    const EnemySpawnInfo& entry;
+    EnemySpawnInfo entry;
     bool flies = false;
     /// It stops this far from the king, to strike or shoot.
     float reach = 0;
@@ -14,13 +14,16 @@ struct Threat {
     float density = 0;
     /// How much it would matter if they all came through.
     float weight = 0;
+    /// Where it has stopped, if it has.
+    std::optional<Vec2i> standsOn;
 
     /// How many of them a stretch of the route holds.
     float CrowdIn(float length) const;
 };
 
-/// Those of the wave with that index and of the next few. The later a wave, the less it weighs.
-std::vector<Threat> ThreatsFrom(int waveIndex, const Arena& arena, const EnemyDatabase& enemies);
+/// In a match: whoever is attacking a tower or the king, this wave and the next few. The later a wave, the less it
+/// weighs.
+std::vector<Threat> SizeUpThreats(const Content& content);
 
 /// What a tower does to each unit of a threat that is in its range.
 struct Toll {
