@@ -59,7 +59,7 @@ void ReadLine(const ContentNode& line, float stepLength, int& step, std::vector<
     std::istringstream words{line.As<std::string>()};
     for (std::string word; words >> word;) {
         if (word == "|") continue;
-        const std::size_t colon = std::min(word.find(':'), word.size());
+        const auto colon = std::size_t(std::ranges::find(word, ':') - word.begin());
         int steps = colon == word.size() ? 1 : 0;
         if (colon < word.size()) std::from_chars(&word[colon + 1], word.data() + word.size(), steps);
         if (steps < 1 || steps > 64) line.Fail(fmt::format("\"{}\" has no length from 1 to 64", word));

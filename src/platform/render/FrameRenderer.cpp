@@ -12,10 +12,13 @@ FrameRenderer::FrameRenderer(const ContentFolder& folder, const std::string& fon
 
 FrameStats FrameRenderer::Draw() {
     const Vec2i size = Service<Device>().screenSize;
-    if (!target || target->Size() != size) target.emplace(size);
+    if (!target || target->Size() != size) {
+        target.emplace(size);
+        interface.ForgetPixels();
+    }
     const FrameStats world = DrawWorld();
     target->BindPlain();
-    const FrameStats overlay = interface.Draw();
+    const FrameStats overlay = interface.Draw(Camera::Main() ? Camera::Main()->coveredRows : Vec2i{0});
     return {world.drawCalls + overlay.drawCalls, world.triangles + overlay.triangles};
 }
 

@@ -13,9 +13,10 @@ bool IsSoftwareDriver() {
     return std::string_view{reinterpret_cast<const char*>(glGetString(GL_RENDERER))}.starts_with("llvmpipe");
 }
 
-/// Instances are drawn in this order: what is translucent last, and scenery after what stands in front of it.
+/// Instances are drawn in this order: what is translucent last, and scenery first. It has the most pixels and the
+/// fewest vertices, so it keeps the software driver's other threads busy while ours works through the units.
 std::pair<bool, bool> Kind(const DrawList::Instance& instance) {
-    return {instance.material.tint.a < 1, instance.material.receivesShadows};
+    return {instance.material.tint.a < 1, !instance.material.receivesShadows};
 }
 
 }  // namespace

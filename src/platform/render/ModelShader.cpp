@@ -54,15 +54,13 @@ void main() {
 
 constexpr std::string_view kShadowedFragmentShader = R"(
 uniform highp sampler2DShadow shadowMap;
-uniform float blur;
 in vec4 shaded;
 in vec3 sunlight;
 in vec3 shadowPoint;
 out vec4 result;
 
 void main() {
-    float lit = texture(shadowMap, shadowPoint + vec3(blur, blur, 0)) + texture(shadowMap, shadowPoint - vec3(blur, blur, 0));
-    result = shaded + vec4(sunlight * (lit * 0.5), 0);
+    result = shaded + vec4(sunlight * texture(shadowMap, shadowPoint), 0);
 }
 )";
 
@@ -91,7 +89,6 @@ void ModelShader::Prepare(const DrawList& list, const ShadowPass& shadows) const
     program.Set("bounce", Rgb(list.lighting.bounce));
     program.Set("sunMatrix", shadows.SunMatrix());
     program.Set("shadowTexel", shadows.TexelSize());
-    program.Set("blur", 0.5f / ShadowPass::kSize);
     program.Set("shadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows.Map().Id());

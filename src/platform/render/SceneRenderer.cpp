@@ -16,8 +16,6 @@ FrameStats SceneRenderer::Draw(const DrawList& list, const RenderTarget& target,
 
     const Color background = list.lighting.background;
     glClearColor(background.r, background.g, background.b, background.a);
-    target.BindPlain();
-    glClear(GL_COLOR_BUFFER_BIT);
     target.BindMultisampled();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

@@ -8,7 +8,7 @@
 class SceneRenderer {
 public:
     /// Leaves the result in the target's plain buffer, which is bound, with depth testing and culling off.
-    /// The `covered` rows at the bottom and the top get only the background.
+    /// The `covered` rows at the bottom and the top are left as they are.
     FrameStats Draw(const DrawList& list, const RenderTarget& target, Vec2i covered = Vec2i{0});
 
 private:

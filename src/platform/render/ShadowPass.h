@@ -8,7 +8,7 @@
 /// than a second draw call for every model would.
 class ShadowPass {
 public:
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 768;
 
     ShadowPass();
 

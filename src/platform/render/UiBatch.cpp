@@ -42,7 +42,27 @@ void main() {
 
 constexpr int kIndicesPerQuad = 6;
 
+void Scissor(const ui::Box& box) {
+    const Vec2i corner{glm::round(box.Min())}, size{glm::round(box.size)};
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
 }  // namespace
+
+UiBatch::Item::Item(const Quad& inQuad, const ui::Box& inClip)
+    : quad(inQuad), clip(ui::Box::Between(glm::round(inClip.Min()), glm::round(inClip.Max()))) {
+    Vec2 low = quad[0].position, high = low;
+    for (const Vertex& vertex : quad) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    bounds = ui::Box::Between(low, high).Overlap(clip);
+}
+
+bool UiBatch::Item::Reaches(const ui::Box& area) const {
+    const Vec2 shared = bounds.Overlap(area).size;
+    return shared.x > 0 && shared.y > 0;
+}
 
 UiBatch::UiBatch() : program(kVertexShader, kFragmentShader) {
     glBindVertexArray(vertexArray.Id());
@@ -55,10 +75,14 @@ UiBatch::UiBatch() : program(kVertexShader, kFragmentShader) {
     glBindVertexArray(0);
 }
 
-void UiBatch::Add(const Quad& quad, const ui::Box& clip) {
-    if (runs.empty() || runs.back().clip != clip) runs.push_back({clip, 0});
-    ++runs.back().quadCount;
-    quads.push_back(quad);
+void UiBatch::Add(std::span<const Item> items, const ui::Box& area) {
+    for (const Item& item : items) {
+        if (!item.Reaches(area)) continue;
+        const ui::Box clip = item.clip.Overlap(area);
+        if (runs.empty() || runs.back().clip != clip) runs.push_back({clip, 0});
+        ++runs.back().quadCount;
+        quads.push_back(item.quad);
+    }
 }
 
 void UiBatch::Flush(Vec2 screenSize, FrameStats& stats) {
@@ -76,8 +100,7 @@ void UiBatch::Flush(Vec2 screenSize, FrameStats& stats) {
     glEnable(GL_SCISSOR_TEST);
     std::size_t offset = 0;
     for (const Run& run : runs) {
-        const Vec2i corner{glm::round(run.clip.Min())}, size{glm::round(run.clip.size)};
-        glScissor(corner.x, corner.y, size.x, size.y);
+        Scissor(run.clip);
         glDrawElements(GL_TRIANGLES, run.quadCount * kIndicesPerQuad, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
         stats.CountDraw(run.quadCount * kIndicesPerQuad);
         offset += run.quadCount * kIndicesPerQuad * sizeof(GLuint);
@@ -87,6 +110,15 @@ void UiBatch::Flush(Vec2 screenSize, FrameStats& stats) {
     glBindVertexArray(0);
     quads.clear();
     runs.clear();
+}
+
+void UiBatch::Erase(const ui::Box& area) {
+    if (area.size.x <= 0 || area.size.y <= 0) return;
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(area);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void UiBatch::GrowIndices() {

@@ -21,15 +21,31 @@ public:
         Vec4 shape;
         /// The box's corner radius in the same measure, then how grey the quad is.
         Vec2 radiusAndGrey;
+
+        bool operator==(const Vertex&) const = default;
     };
     /// Bottom left, bottom right, top left, top right.
     using Quad = std::array<Vertex, 4>;
+    /// A quad and the part of the screen that it is confined to.
+    struct Item {
+        Item(const Quad& inQuad, const ui::Box& inClip);
+
+        /// Whether it may colour a pixel of the area.
+        bool Reaches(const ui::Box& area) const;
+        bool operator==(const Item&) const = default;
+
+        Quad quad;
+        ui::Box clip, bounds;
+    };
 
     UiBatch();
 
-    void Add(const Quad& quad, const ui::Box& clip);
+    /// Adds what the items show within the area.
+    void Add(std::span<const Item> items, const ui::Box& area);
     /// Draws into the present viewport with the bound texture, and empties the batch.
     void Flush(Vec2 screenSize, FrameStats& stats);
+    /// Blackens the area at once.
+    static void Erase(const ui::Box& area);
 
 private:
     struct Run {

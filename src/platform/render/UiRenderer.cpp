@@ -26,7 +26,8 @@ Vec2i PictureLimit(Vec2 size) {
 UiRenderer::UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureRenderer& inPortraits)
     : folder(std::move(inFolder)), portraits(inPortraits), font(fontFile) {}
 
-FrameStats UiRenderer::Draw() {
+FrameStats UiRenderer::Draw(Vec2i inCoveredRows) {
+    coveredRows = inCoveredRows;
     Service<ui::Screen>().Paint(*this);
     Flush();
     ++framesSinceClear;
@@ -34,8 +35,18 @@ FrameStats UiRenderer::Draw() {
 }
 
 void UiRenderer::Flush() {
+    const Vec2 screen{Service<Device>().screenSize};
+    const auto rows = [&](float from, float to) { return ui::Box::Between({0, from}, {screen.x, to}); };
+    const float bottom = float(coveredRows.x), top = std::max(screen.y - float(coveredRows.y), bottom);
+    for (const ui::Box& changed :
+         {bottomStrip.Update(rows(0, bottom), items), topStrip.Update(rows(top, screen.y), items)}) {
+        UiBatch::Erase(changed);
+        batch.Add(items, changed);
+    }
+    batch.Add(items, rows(bottom, top));
+    items.clear();
     atlas.Bind();
-    batch.Flush(Vec2{Service<Device>().screenSize}, stats);
+    batch.Flush(screen, stats);
 }
 
 void UiRenderer::SetPose(const ui::Pose& value) {
@@ -69,7 +80,7 @@ void UiRenderer::DrawShape(const ui::Box& box, float radius, ui::Gradient colour
         (*quad)[i].shape = Vec4{(kCorners[i] - 0.5f) * covered.size, solid.size / 2.0f - radius} / edge;
         (*quad)[i].radiusAndGrey.x = radius / edge;
     }
-    batch.Add(*quad, pose.clip);
+    items.emplace_back(*quad, pose.clip);
 }
 
 void UiRenderer::DrawPicture(const Sprite& sprite, const ui::Box& box, Color tint) {
@@ -108,7 +119,7 @@ void UiRenderer::DrawRegion(const ui::Box& box, UiAtlas::Region region, ui::Grad
     for (std::size_t i = 0; i < quad->size(); ++i) {
         (*quad)[i].texel = {glm::mix(region.from, region.to, Vec2{kCorners[i].x, 1 - kCorners[i].y}), gain, bias};
     }
-    batch.Add(*quad, pose.clip);
+    items.emplace_back(*quad, pose.clip);
 }
 
 UiRenderer::Entry UiRenderer::LetterEntry(char32_t letter) {
@@ -135,6 +146,8 @@ UiAtlas::Region UiRenderer::Store(const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return {};
     if (const std::optional<UiAtlas::Region> region = atlas.Add(bitmap)) return *region;
     Flush();
+    // The rest of this frame goes on top of that, wherever it is, and the next frame finds the strips changed.
+    coveredRows = Vec2i{0};
     if (std::exchange(framesSinceClear, 0) < 2) atlas.Grow();
     atlas.Clear();
     letters.clear();

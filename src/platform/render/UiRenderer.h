@@ -4,6 +4,7 @@
 #include "platform/render/UiAtlas.h"
 #include "platform/render/UiBatch.h"
 #include "platform/render/UiFont.h"
+#include "platform/render/UiStrip.h"
 #include "platform/storage/ContentFolder.h"
 
 #include <map>
@@ -14,8 +15,11 @@ class UiRenderer final : private ui::Painter {
 public:
     UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureRenderer& inPortraits);
 
-    /// Over what the bound target holds, which is as large as the game's screen.
-    FrameStats Draw();
+    /// Over what the bound target holds, which is as large as the game's screen. In the `inCoveredRows` at its
+    /// bottom and top, which the interface must hide altogether, it must hold what the last call left there.
+    FrameStats Draw(Vec2i inCoveredRows);
+    /// The target is a new one.
+    void ForgetPixels() { bottomStrip = topStrip = {}; }
 
 private:
     /// Something in the atlas. The box is a letter's from its pen; of a picture's, only the proportions count.
@@ -47,6 +51,10 @@ private:
     UiFont font;
     UiAtlas atlas;
     UiBatch batch;
+    /// What has been painted since the last flush.
+    std::vector<UiBatch::Item> items;
+    Vec2i coveredRows{0};
+    UiStrip bottomStrip, topStrip;
     std::map<char32_t, Entry> letters;
     std::map<std::string, std::vector<Picture>> pictures;
     FrameStats stats;

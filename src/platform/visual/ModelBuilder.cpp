@@ -26,13 +26,10 @@ Solid Placed(Solid solid, const Mat4& matrix) {
     return solid;
 }
 
-std::pair<Vec3, Vec3> Extremes(const Solid& solid) {
-    Vec3 low = solid.points.front(), high = low;
-    for (const Vec3 point : solid.points) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return {low, high};
+bool CastsVisibleShadow(const Solid& solid) {
+    const auto [low, high] = solid.Extremes();
+    const Vec3 size = high - low;
+    return std::max({size.x * size.y, size.y * size.z, size.z * size.x}) >= kSmallestShadowArea;
 }
 
 /// "armR" becomes "armL", and the other way round.
@@ -45,6 +42,10 @@ std::string OtherSide(std::string name) {
 
 void ModelBuilder::Build(const ModelRecipe& recipe) {
     AddCopies(recipe, {});
+    RemoveBuriedFaces(surfaces);
+    RemoveBuriedFaces(shadows);
+    for (const auto& [solid, part, color] : surfaces) AddSurface(solid, color, part);
+    for (const PlacedSolid& shadow : shadows) AddShadow(shadow.solid, shadow.part);
     model.MeasureBounds();
 }
 
@@ -94,14 +95,16 @@ void ModelBuilder::AddShape(const ModelRecipe& recipe, const Context& context) {
         if (swap != (*outer)->recolor.end()) color = swap->second;
     }
     const auto part = std::uint32_t(context.part);
-    AddSurface(Placed(recipe.solid, context.matrix), {color.r, color.g, color.b, context.glow}, part);
-    if (context.castsShadow) AddShadow(Placed(recipe.shadow, context.matrix), part);
+    surfaces.push_back({Placed(recipe.solid, context.matrix), part, {color.r, color.g, color.b, context.glow}});
+    if (!context.castsShadow) return;
+    Solid shadow = Placed(recipe.shadow, context.matrix);
+    if (CastsVisibleShadow(shadow)) shadows.push_back({std::move(shadow), part});
 }
 
 void ModelBuilder::AddSurface(const Solid& solid, Vec4 color, std::uint32_t part) {
     auto& [vertices, indices] = model.mesh;
     const auto first = std::ptrdiff_t(vertices.size());
-    const auto [low, high] = Extremes(solid);
+    const auto [low, high] = solid.Extremes();
     for (const auto& triangle : solid.triangles) {
         const Vec3 corner = solid.points[triangle[0]];
         const Vec3 face = glm::cross(solid.points[triangle[1]] - corner, solid.points[triangle[2]] - corner);
@@ -121,10 +124,6 @@ void ModelBuilder::AddSurface(const Solid& solid, Vec4 color, std::uint32_t part
 }
 
 void ModelBuilder::AddShadow(const Solid& solid, std::uint32_t part) {
-    const auto [low, high] = Extremes(solid);
-    const Vec3 size = high - low;
-    if (std::max({size.x * size.y, size.y * size.z, size.z * size.x}) < kSmallestShadowArea) return;
-
     auto& [vertices, indices] = model.shadow;
     const auto first = std::uint32_t(vertices.size());
     for (const Vec3 point : solid.points) vertices.push_back({point, part});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/visual/BuriedFaces.h"
 #include "platform/visual/Model.h"
 #include "platform/visual/ModelRecipe.h"
 
@@ -36,4 +37,5 @@ private:
 
     Model& model;
     const Recipes& recipes;
+    std::vector<PlacedSolid> surfaces, shadows;
 };

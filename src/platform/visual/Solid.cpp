@@ -129,6 +129,15 @@ Solid Solid::Extrusion(std::vector<Vec2> outline, float depth) {
     return solid;
 }
 
+std::pair<Vec3, Vec3> Solid::Extremes() const {
+    Vec3 low = points.front(), high = low;
+    for (const Vec3 point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, high};
+}
+
 void Solid::Smooth() {
     normals.assign(points.size(), Vec3{0});
     for (const auto& triangle : triangles) {

@@ -23,6 +23,8 @@ struct Solid {
     /// An outline in x and y that does not cross itself, `depth` thick around z = 0.
     static Solid Extrusion(std::vector<Vec2> outline, float depth);
 
+    /// The lowest and the highest corner of its bounds.
+    std::pair<Vec3, Vec3> Extremes() const;
     /// Gives each point the average normal of the faces that meet in it.
     void Smooth();
 

@@ -24,7 +24,7 @@ IslandBuilder::IslandBuilder(Model& inModel, const Arena& arena, const LandLooks
       random(coast.size()) {}
 
 void IslandBuilder::AddIsland() {
-    // From near to far, and the ground last, so that little is drawn only to be covered.
+    // From near to far, so that little is drawn only to be covered.
     for (int i = 0; i < map.size.x * map.size.y; ++i) AddCell({i % map.size.x, i / map.size.x});
     for (const CoastStretch& stretch : coast) {
         AddRimProp(stretch);
@@ -48,12 +48,12 @@ void IslandBuilder::AddCell(Vec2i cell) {
         model.Append(*looks.specialTiles[std::size_t(special)].model, {centre, quarterTurns});
     } else if (ground != Ground::Free) {
         model.Append(*looks.paving, {centre, quarterTurns}, land.paving);
+        AddSquare(centre + kUp * kGroundLevel, land.seam);
     } else {
         const Vec2 spot = random.InsideUnitCircle() * 1.6f;
         if (random.Value() < kTuftChance) Scatter(land.tufts, centre + Vec3{spot.x, 0, spot.y}, 0.8f, 1.15f);
         model.Append(*looks.tile, {centre}, land.tiles[(cell.x + cell.y) % 2].Shaded(random.Range(0.985f, 1.015f)));
     }
-    AddSquare(centre + kUp * kGroundLevel, land.seam);
 }
 
 void IslandBuilder::AddRim(const CoastStretch& stretch) {
