@@ -5,6 +5,8 @@
 #include "platform/core/Device.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace Orvane::Valdrost {
 namespace {
 
@@ -38,6 +40,7 @@ TEST_F(StartUp, EveryUnreadableSaveIsKeptAndTheRunStartsAfresh) {
         R"([7])",
         std::string(R"({"CurrentMap":7})") + '\0' + "rest",
         std::string(100000, '['),
+        fmt::format(R"({{"PurchasedTalents":[{}]}})", fmt::join(std::vector<int>(100000), ",")),
     };
     for (const std::string& bytes : damaged) {
         Quit();

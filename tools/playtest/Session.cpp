@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include "game/kit/ESceneIndex.h"
 #include "game/save/UserDataManager.h"
 #include "game/scenes/StartGame.h"
 #include "platform/host/DataFiles.h"
@@ -44,6 +45,11 @@ void Session::Launch() {
     host.emplace(options);
     StartGame(content);
     if (!host->RunUntil(Sight::IsInMenu, 5)) Fail("the menu does not open");
+}
+
+void Session::OpenMatch() {
+    EventController::TriggerEvent(EventID::EVENT_LOAD_SCENE_REQUEST, ESceneIndex::EGameScene);
+    if (!Host().RunUntil(Sight::IsInMatch, 5)) Fail("the match does not open");
 }
 
 void Session::Fail(std::string_view why) const {

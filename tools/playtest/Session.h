@@ -25,6 +25,8 @@ public:
 
     /// Starts the application, or quits and starts it again, and waits for the menu.
     void Launch();
+    /// Goes to the match without the battle button, which would discard the stored checkpoint.
+    void OpenMatch();
     void Quit() { host.reset(); }
 
     /// Only while it is launched.

@@ -27,7 +27,9 @@ bool IsInMatch() { return IsIn(ESceneIndex::EGameScene); }
 int Coins() { return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::CURRENCY_COIN); }
 int Gems() { return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::CURRENCY_GEM); }
 int ArenaNumber() { return PlayerRecord().ArenaNumber(); }
-const Arena& CurrentArena(const Content& content) { return content.levels.LevelAt(ArenaNumber() - 1).LevelPrefab; }
+const Arena& CurrentArena(const Content& content) {
+    return content.levels.LevelAt(PlayerRecord().ArenaIndex()).LevelPrefab;
+}
 
 int WaveIndex() { return EnemySpawner::Instance()->CurrentWaveIndex(); }
 int EnemyCount() { return int(Enemy::EnemyManager::Instance()->GetAllEnemies().size()); }

@@ -13,6 +13,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"campaign", "--player good|naive|idle [--seed N] [--arena N]", Playtest::RunCampaign},
     {"tour", "DIRECTORY", Playtest::RunTour},
+    {"monkey", "[--seed N] [--minutes M]", Playtest::RunMonkey},
+    {"fuzz", "save|preferences|runes [--seed N] [--seconds S] [--input FILE]", Playtest::RunFuzz},
 };
 
 }  // namespace

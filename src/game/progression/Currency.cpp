@@ -13,8 +13,10 @@ void Currency::UpdateCurrencyCount(std::int64_t modifier) {
 }
 
 void Currency::LoadCurrencyCount() {
-    currencyCount = data.currency == CurrencyType::CURRENCY_GEM ? static_cast<int>(PlayerRecord().PrimaryCurrency)
-                                                                : Service<Preferences>().GetInt(data.currencyName);
+    const int stored = data.currency == CurrencyType::CURRENCY_GEM ? static_cast<int>(PlayerRecord().PrimaryCurrency)
+                                                                   : Service<Preferences>().GetInt(data.currencyName);
+    // Only a damaged file holds a debt, and it would swallow whatever the player earns.
+    currencyCount = std::max(stored, 0);
 }
 
 void Currency::SaveCurrencyCount() const {

@@ -10,7 +10,7 @@ namespace StoredJson {
 namespace {
 
 constexpr int kDeepest = 32;
-constexpr int kMostKeys = 50000;
+constexpr int kMostValues = 50000;
 /// Finding a key takes a search of its object, so one vast object would take minutes.
 constexpr int kMostKeysInAnObject = 500;
 
@@ -21,19 +21,15 @@ constexpr int kMostKeysInAnObject = 500;
 }  // namespace
 
 Value Parse(std::string_view text) {
-    int keys = 0;
+    using enum Value::parse_event_t;
+    int values = 0;
     int keysAtDepth[kDeepest + 2] = {};
-    int containers = 0;
     const auto guard = [&](int depth, Value::parse_event_t event, const Value&) {
         if (depth > kDeepest) throw StorageError("the JSON is nested too deeply");
-        if (event == Value::parse_event_t::object_start) {
-            keysAtDepth[depth + 1] = 0;
-            ++containers;
-        } else if (event == Value::parse_event_t::key) {
-            ++keys;
-            ++keysAtDepth[depth];
-        }
-        if (keys + containers > kMostKeys || keysAtDepth[depth] > kMostKeysInAnObject) {
+        if (event == object_start) keysAtDepth[depth + 1] = 0;
+        if (event == key) ++keysAtDepth[depth];
+        if (event == value || event == object_start || event == array_start) ++values;
+        if (values > kMostValues || keysAtDepth[depth] > kMostKeysInAnObject) {
             throw StorageError("the JSON holds too many values");
         }
         return true;

@@ -44,7 +44,7 @@ TEST_F(TowerTest, ABoostKeepsRunesAndTalentsAndReachesTheNextHitWithoutResetting
                                         talent(901, EStatBoost::EBoostAttackSpeed, TowerType::Laser, 20),
                                         talent(902, EStatBoost::EBoostDamage, TowerType::All, 100)});
     Begin();
-    PlayerRecord().PurchasedTalents = {900, 901, 902, 12345};
+    PlayerRecord().PurchasedTalents = {900, 901, 902, 12345, 900};
     RuneTracker& runes = *RuneTracker::Instance();
     for (const PlayerRune& rune : runes.RunesOf(Rarity::Common)) {
         if (runes.GetTowerStatsForTower(TowerType::Laser).damage > 0) break;

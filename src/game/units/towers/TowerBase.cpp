@@ -50,6 +50,7 @@ void TowerBase::OnFrame(float deltaTime) {
     intervalDelta += deltaTime;
     if (intervalDelta < dynamicTowerStat.fireInterval) return;
     DropStrayEnemies();
+    ++beatCount;
     IntervalBeat();
     intervalDelta = 0;
 }

@@ -79,6 +79,8 @@ public:
     /// Of the model on show.
     Animator& pTowerAnimator() const { return Model().animator; }
     bool IsEngagementMaxed() const { return MaxEngagementWeight <= float(engagementWeight); }
+    /// How often it has done its work.
+    int BeatCount() const { return beatCount; }
 
     // Life
 
@@ -190,6 +192,7 @@ private:
     int towerLevelIndex = 0;
     LevelModel* levelModel = settings.ModelMap.front();
     float intervalDelta = 0;
+    int beatCount = 0;
     bool isColliding = false;
     bool isPlaced = false;
     bool isPaused = false;

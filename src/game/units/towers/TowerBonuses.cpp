@@ -45,7 +45,8 @@ std::vector<const TalentInfoSO*> TalentsFor(TowerType type) {
     if (!talents) return found;
     for (const int id : PlayerRecord().PurchasedTalents) {
         const TalentInfoSO* talent = talents->GetTalentData(id);
-        if (talent && talent->AffectedTower == type) found.push_back(talent);
+        // A damaged save may list a talent many times.
+        if (talent && talent->AffectedTower == type && std::ranges::count(found, talent) == 0) found.push_back(talent);
     }
     return found;
 }
