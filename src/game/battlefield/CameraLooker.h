@@ -4,7 +4,7 @@
 
 namespace Orvane::Valdrost {
 
-/// Turns its object, once, to face the way the camera faces.
+/// Gives its object the camera's heading when it starts.
 class CameraLooker final : public Component {
 private:
     void OnStart() override {

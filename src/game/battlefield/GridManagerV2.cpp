@@ -1,5 +1,6 @@
 #include "game/battlefield/GridManagerV2.h"
 
+#include "game/kit/Utilities.h"
 #include "platform/visual/StaticBatch.h"
 
 #include <fmt/core.h>
@@ -36,7 +37,7 @@ TowerBase* GridManagerV2::GetTowerAt(Vec2i cell) const {
 
 Routine GridManagerV2::CombineMeshes() {
     constexpr int kFramesToSettle = 3;
-    for (int frame = 0; frame < kFramesToSettle; ++frame) co_await EndOfFrame{};
+    co_await Utilities::WaitForFrameEnds(kFramesToSettle);
     StaticBatch::Combine(gridParent);
 }
 

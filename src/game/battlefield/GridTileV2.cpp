@@ -32,6 +32,11 @@ void GridTileV2::OnTowerPlaced(float intensity) const {
     if (settings.placedFeedback) settings.placedFeedback->Play(Position(), intensity);
 }
 
+void GridTileV2::OnEnable() {
+    ApplyState();
+    for (const auto& [state, visual] : settings.visualMap) visual->SetActive(state == tileState);
+}
+
 void GridTileV2::OnValueChanged() {
     ApplyState();
     if (tileState != ETileState::EWalkable) Log::Info("Default Marked as un-walkable");

@@ -3,12 +3,14 @@
 #include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 
+#include <map>
+
 class FeedbackPlayer;
 class TowerBase;
 
 namespace Tessmoor {
 
-/// In play a tile only ever moves between `EWalkable` and `ETowerOccupied`.
+/// Holes and props come from the map and never change.
 enum class ETileState { EWalkable, EUnWalkable, ETowerOccupied, EPropBlocker };
 
 /// One cell of the field, and the tower on it. It shows its state as its object's physics layer, which is how the
@@ -19,9 +21,12 @@ public:
         ETileState tileState = ETileState::EWalkable;
         bool canPlaceTower = true;
         FeedbackPlayer* placedFeedback = nullptr;
+        /// For a tile with looks of its own; an arena's island draws all of its tiles. Only the look of the state that
+        /// the tile is enabled in shows.
+        std::map<ETileState, SceneObject*> visualMap;
     };
 
-    explicit GridTileV2(const Settings& inSettings) : settings(inSettings), tileState(inSettings.tileState) {}
+    explicit GridTileV2(Settings inSettings) : settings(std::move(inSettings)), tileState(settings.tileState) {}
 
     Signal<const GridTileV2&> layerChanged;
 
@@ -44,7 +49,7 @@ public:
     void OnTowerPlaced(float intensity) const;
 
 private:
-    void OnEnable() override { ApplyState(); }
+    void OnEnable() override;
 
     void OnValueChanged();
     void ApplyState();

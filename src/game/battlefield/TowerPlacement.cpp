@@ -3,8 +3,8 @@
 #include "game/battlefield/PrePlacedTower.h"
 #include "game/battlefield/TowerTrade.h"
 #include "game/kit/AudioHandler.h"
-#include "game/kit/AudioManager.h"
 #include "game/kit/Utilities.h"
+#include "game/progression/Coins.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/units/towers/TowerBase.h"
 #include "game/units/towers/TowerDebugViewer.h"
@@ -132,7 +132,7 @@ void TowerPlacement::Highlight(GridTileV2* tile) {
 
 bool TowerPlacement::CanPlaceTower(const GridTileV2* tile) const {
     if (!tile || !selectedTower || !settings.allPathClear) return false;
-    if (!TowerTrade::CanAfford(selectedTower->TowerCost())) return false;
+    if (!Coins::Cover(selectedTower->TowerCost())) return false;
     const TowerBase* standing = tile->ContainedTower();
     return tile->IsAvailable() ||
            (settings.config.placement.CanReplaceWallTower && standing && standing->pTowerType() == TowerType::Wall &&
@@ -161,7 +161,7 @@ void TowerPlacement::AssignTowerToHighlightedTile() {
     AssignTowertoTile(*highlightedTile, *selectedTower);
     selectedTower->PlayPlacingFeedback();
     AudioHandler::PlayTowerPlacingAudio();
-    if (auto* audio = Helper::AudioManagement::AudioManager::Instance()) audio->Vibrate();
+    AudioHandler::Vibrate();
     settings.placementIndicator.Hide();
     CurrencyManager::Instance()->GrantCoins(-selectedTower->TowerCost());
     EventController::TriggerEvent(EVENT_TOGGLE_PATH_VISUALS, false);
@@ -181,8 +181,7 @@ void TowerPlacement::OnGamePaused(EventPayload arg) {
 }
 
 Routine TowerPlacement::DelayedDiscardTower() {
-    co_await EndOfFrame{};
-    co_await EndOfFrame{};
+    co_await Utilities::WaitForFrameEnds(2);
     DiscardSelectedTower();
 }
 

@@ -1,16 +1,13 @@
 #include "game/battlefield/TowerTrade.h"
 
 #include "game/battlefield/GridTileV2.h"
+#include "game/progression/Coins.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/units/towers/TowerBase.h"
 
 namespace Orvane::Valdrost::TowerTrade {
 
 bool IsOnField(const TowerBase& tower) { return tower.PlacedGrid() && tower.PlacedGrid()->ContainedTower() == &tower; }
-
-bool CanAfford(int coins) {
-    return CurrencyManager::Instance()->CheckHasCoinForSink(coins, CurrencyType::CURRENCY_COIN);
-}
 
 int SellPrice(const TowerBase& tower, const TowerLevelData& table) {
     return table.GetSellingCost(tower.pTowerType(), tower.CurrentLevel());
@@ -33,8 +30,7 @@ bool Sell(TowerBase& tower, const TowerLevelData& table, float destroyDelay) {
 
 bool Upgrade(TowerBase& tower, const TowerLevelData& table) {
     const std::optional<int> price = UpgradePrice(tower, table);
-    if (!IsOnField(tower) || !price || !CanAfford(*price)) return false;
-    CurrencyManager::Instance()->GrantCoins(-*price);
+    if (!IsOnField(tower) || !price || !Coins::TrySpend(*price)) return false;
     tower.UpgradeTower(1);
     return true;
 }

@@ -13,13 +13,12 @@ namespace Orvane::Valdrost::TowerTrade {
 
 /// It stands on a tile: it is not held, sold, fallen or the king.
 bool IsOnField(const TowerBase& tower);
-bool CanAfford(int coins);
 
 int SellPrice(const TowerBase& tower, const TowerLevelData& table);
 /// Nothing at its last level.
 std::optional<int> UpgradePrice(const TowerBase& tower, const TowerLevelData& table);
 
-/// Refunds the price, frees the tile, re-routes the enemies, and destroys the tower after the delay.
+/// Pays the player and opens the tile to enemies at once; the tower itself lingers for `destroyDelay`.
 /// False, and nothing happens, unless it is on the field.
 bool Sell(TowerBase& tower, const TowerLevelData& table, float destroyDelay);
 /// False, and nothing happens, unless it is on the field and has a next level that the player can pay for.

@@ -1,6 +1,7 @@
 #include "game/catalog/BattlefieldConfig.h"
 
 #include "game/catalog/Assets.h"
+#include "game/catalog/CheckedValues.h"
 
 namespace Orvane::Valdrost {
 namespace {
@@ -30,11 +31,11 @@ PlacementConfig ReadPlacement(const ContentNode& node) {
 RouteConfig ReadRoutes(const ContentNode& node) {
     const ContentNode ribbon = node["ribbon"];
     const ContentNode preview = node["preview"];
-    ribbon["spacing"].Check(ribbon["spacing"].As<float>() > 0, "must be above 0");
+
     return {.ribbon = {.band = ribbon["band"].As<Color>(),
                        .chevrons = ribbon["chevrons"].As<Color>(),
                        .width = ribbon["width"].As<float>(),
-                       .spacing = ribbon["spacing"].As<float>()},
+                       .spacing = ReadPositive(ribbon["spacing"])},
             .scrollSpeed = ribbon["scrollSpeed"].As<float>(),
             .previewColor = preview["color"].As<Color>(),
             .previewWidth = preview["width"].As<float>(),

@@ -1,29 +1,16 @@
 #include "game/catalog/HudData.h"
 
 #include "game/catalog/Assets.h"
+#include "game/catalog/CheckedValues.h"
 #include "game/catalog/TowerLevelData.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 namespace Orvane::Valdrost {
 namespace {
 
-std::string Text(const ContentNode& node) { return node.As<std::string>(); }
-
-/// A text with placeholders, which must fit arguments like these.
-template <class... Args>
-std::string Pattern(const ContentNode& node, const Args&... samples) {
-    try {
-        std::ignore = fmt::vformat(Text(node), fmt::make_format_args(samples...));
-    } catch (const fmt::format_error& error) {
-        node.Fail(error.what());
-    }
-    return Text(node);
-}
-
 HudData::Cards ReadCards(const ContentNode& node, std::size_t cardCount) {
-    HudData::Cards cards{node["widths"].ListOf<float>(), Text(node["summon"])};
+    HudData::Cards cards{node["widths"].ListOf<float>(), ReadText(node["summon"])};
     node["widths"].Check(cards.buttonMinWidthMap.size() > cardCount, "needs a width for every number of cards");
     return cards;
 }
@@ -31,46 +18,48 @@ HudData::Cards ReadCards(const ContentNode& node, std::size_t cardCount) {
 HudData::UpgradeAll ReadUpgradeAll(const ContentNode& node) {
     const std::vector<int> prices = node["prices"].ListOf<int>();
     node["prices"].Check(!prices.empty() && std::ranges::min(prices) > 0, "needs prices above 0");
-    return {{node.Get("formula", false), prices}, Text(node["caption"]), Text(node["prefix"])};
+    return {{node.Get("formula", false), prices}, ReadText(node["caption"]), ReadText(node["prefix"])};
 }
 
 HudData::UpgradeByType ReadUpgradeByType(const ContentNode& node) {
-    return {node["basePrice"].As<int>(), Text(node["caption"]), Text(node["title"])};
+    return {node["basePrice"].As<int>(), ReadText(node["caption"]), ReadText(node["title"])};
 }
 
 HudData::TowerOptions ReadTowerOptions(const ContentNode& node) {
-    return {node["introducedFrom"].As<int>(), node["saleSeconds"].As<float>(), Pattern(node["title"], "Archer", 1),
-            Text(node["upgrade"]), Text(node["sell"])};
+    return {node["introducedFrom"].As<int>(), node["saleSeconds"].As<float>(), ReadPattern(node["title"], "Archer", 1),
+            ReadText(node["upgrade"]), ReadText(node["sell"])};
 }
 
 HudData::WaveAlert ReadWaveAlert(const ContentNode& node) {
     return {node["gateSeconds"].As<float>(), node["delay"].As<float>(), node["seconds"].As<float>(),
-            Text(node["progressPrefix"])};
+            ReadText(node["progressPrefix"])};
 }
 
 HudData::WaveTimer ReadWaveTimer(const ContentNode& node) {
     return {node["countdownRibbonSeconds"].As<float>(), node["attackRibbonSeconds"].As<float>(),
-            Text(node["countdownRibbon"]), Pattern(node["attack"], 1, 1), Pattern(node["attackRibbon"], 1)};
+            ReadText(node["countdownRibbon"]), ReadPattern(node["attack"], 1, 1), ReadPattern(node["attackRibbon"], 1)};
 }
 
 HudData::Skip ReadSkip(const ContentNode& node) {
-    return {node["introDelay"].As<float>(), node["introSeconds"].As<float>(), Text(node["caption"]),
-            Text(node["introduction"])};
+    return {node["introDelay"].As<float>(), node["introSeconds"].As<float>(), ReadText(node["caption"]),
+            ReadText(node["introduction"])};
 }
 
 HudData::Restart ReadRestart(const ContentNode& node) {
-    return {Text(node["title"]), Text(node["explanation"]), Text(node["wave"]), Text(node["arena"])};
+    return {ReadText(node["title"]), ReadText(node["explanation"]), ReadText(node["wave"]), ReadText(node["arena"])};
 }
 
 HudData::Result ReadResult(const ContentNode& node) {
-    return {Text(node["title"]), Text(node["message"]), Text(node["gems"]), Text(node["menu"]), Text(node["again"])};
+    return {ReadText(node["title"]), ReadText(node["message"]), ReadText(node["gems"]), ReadText(node["menu"]),
+            ReadText(node["again"])};
 }
 
 HudData::SpecialTiles ReadTileRows(const ContentNode& node, const Assets& assets) {
     const auto readRow = [&](const ContentNode& row) {
-        return HudData::SpecialTiles::Row{assets.ReadSprite(row["icon"]), Text(row["name"]), Text(row["effect"])};
+        return HudData::SpecialTiles::Row{assets.ReadSprite(row["icon"]), ReadText(row["name"]),
+                                          ReadText(row["effect"])};
     };
-    return {Text(node["title"]), node["rows"].List(readRow)};
+    return {ReadText(node["title"]), node["rows"].List(readRow)};
 }
 
 }  // namespace
@@ -85,12 +74,12 @@ HudData ReadHud(const ContentNode& root, const Assets& assets, const TowerLevelD
         .waveTimer = ReadWaveTimer(root["waveTimer"]),
         .skip = ReadSkip(root["skip"]),
         .restart = ReadRestart(root["restart"]),
-        .boostOffer = {Text(root["boostOffer"]["title"]), Text(root["boostOffer"]["prompt"])},
+        .boostOffer = {ReadText(root["boostOffer"]["title"]), ReadText(root["boostOffer"]["prompt"])},
         .win = ReadResult(root["win"]),
         .loss = ReadResult(root["loss"]),
         .specialTiles = ReadTileRows(root["specialTiles"], assets),
-        .dismiss = Text(root["dismiss"]),
-        .tapToContinue = Text(root["tapToContinue"]),
+        .dismiss = ReadText(root["dismiss"]),
+        .tapToContinue = ReadText(root["tapToContinue"]),
     };
 }
 

@@ -8,7 +8,7 @@ namespace Orvane::Valdrost {
 struct IGUpgradeData {
     static constexpr int kExhausted = -1;
 
-    /// The price of level k is the first entry to the power k, instead of entry k.
+    /// Prices are then the powers of the first entry (1, c, c squared...), and the rest of the list is not read.
     bool UseFormula = false;
     std::vector<int> UpgradeCosts;
 

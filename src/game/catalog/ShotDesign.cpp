@@ -1,7 +1,7 @@
 #include "game/catalog/ShotDesign.h"
 
 #include "game/catalog/Assets.h"
-#include "game/catalog/UnitValues.h"
+#include "game/catalog/CheckedValues.h"
 
 namespace Orvane::Valdrost {
 

@@ -1,6 +1,6 @@
 #include "game/catalog/SpecialTileData.h"
 
-#include "platform/storage/ContentNode.h"
+#include "game/catalog/CheckedValues.h"
 
 namespace Orvane::Valdrost {
 
@@ -10,14 +10,10 @@ SpecialTileDataSet SpecialTileData::SetOf(TileType type) const {
 }
 
 SpecialTileData ReadSpecialTiles(const ContentNode& node) {
-    const auto positive = [](const ContentNode& number) {
-        number.Check(number.As<float>() > 0, "must be above 0");
-        return number.As<float>();
-    };
-    SpecialTileData data{{{TileType::ICE, positive(node["ICE"]["speedFactor"])}}};
+    SpecialTileData data{{{TileType::ICE, ReadPositive(node["ICE"]["speedFactor"])}}};
     for (const TileType type : {TileType::HEALTH, TileType::MAGMA}) {
         const ContentNode pulse = node[NameOf(type)];
-        data.dataSets.push_back({type, positive(pulse["amount"]), positive(pulse["interval"])});
+        data.dataSets.push_back({type, ReadPositive(pulse["amount"]), ReadPositive(pulse["interval"])});
     }
     return data;
 }

@@ -1,8 +1,8 @@
 #include "game/catalog/TowerReader.h"
 
 #include "game/catalog/Assets.h"
+#include "game/catalog/CheckedValues.h"
 #include "game/catalog/ModelNames.h"
-#include "game/catalog/UnitValues.h"
 
 #include <fmt/core.h>
 

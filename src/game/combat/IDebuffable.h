@@ -13,7 +13,7 @@ struct DebuffData {
 /// A combatant that shots can slow.
 class IDebuffable {
 public:
-    /// Takes the hit, and the slow with it if the hit is a `SLOWING` one. A new slow replaces a running one.
+    /// Takes the hit, and the slow with it if the hit is a `SLOWING` one. Only the latest slow counts.
     virtual void ApplyDebuff(const Damage& damage, DebuffData debuffData) = 0;
     /// The frost of an ice shot. It does not take on what is iced already.
     virtual void ApplyIce(DebuffData frost) = 0;

@@ -22,4 +22,8 @@ void AudioHandler::Play(std::string_view tag) {
     if (auto* manager = Helper::AudioManagement::AudioManager::Instance()) manager->PlayWithTag(tag, false, 0, false);
 }
 
+void AudioHandler::Vibrate() {
+    if (auto* manager = Helper::AudioManagement::AudioManager::Instance()) manager->Vibrate();
+}
+
 }  // namespace Orvane::Valdrost

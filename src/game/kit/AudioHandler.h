@@ -89,8 +89,9 @@ public:
         Play(enemyType == EnemyType::BOSS ? TAG_BOSS_ATTACK : TAG_ENEMY_ATTACK);
     }
 
-private:
+    /// For a tag that comes from content.
     static void Play(std::string_view tag);
+    static void Vibrate();
 };
 
 /// The click of a button that has no sound of its own.

@@ -40,7 +40,7 @@ public:
     void ChangeBGMSource(bool changeToGameBGM);
     void PlayPauseBGM(bool paused);
 
-    /// While set, no sound plays and the music is not switched.
+    /// Silences the sounds, and makes `ChangeBGMSource` do nothing.
     bool MuteSounds = false;
     bool canVibrate = true;
 

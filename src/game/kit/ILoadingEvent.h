@@ -12,7 +12,7 @@ public:
     /// Calls `completeCallback` once when the step is done, which may be before this returns.
     virtual void StartProcess(Action completeCallback) = 0;
     virtual void OnProcessComplete() {}
-    /// From 0 to 1. Asked every frame while the step is the active one.
+    /// From 0 to 1. Polled for as long as it is this step's turn.
     virtual float Progress() = 0;
 };
 

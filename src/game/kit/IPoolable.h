@@ -16,7 +16,7 @@ public:
     /// Called by whoever took the object out, never by the pooler. Each kind says what it expects.
     virtual void OnInstantiate(EventPayload arg) = 0;
 
-    /// Set by the pooler when it makes the object.
+    /// Which pool it belongs to. The pooler fills it in.
     std::string PoolTag;
 
 private:

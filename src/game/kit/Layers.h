@@ -18,7 +18,7 @@ inline constexpr int kFlyingEnemy = 13;
 inline constexpr int kEnemySensor = 14;
 inline constexpr int kTowerShot = 15;
 inline constexpr int kEnemyShot = 16;
-/// Far edges of the world, which remove stray shots.
+/// For colliders tagged "Destroy", which take a shot out of play. No arena needs one: every shot ends by itself.
 inline constexpr int kShotCatcher = 17;
 
 /// Tells the physics which of these layers hear of each other. Casts and overlaps need no pairing.

@@ -21,7 +21,7 @@ struct PoolItem {
     SceneObject* parent = nullptr;
 };
 
-/// Keeps ready-made objects by tag, so that play takes them out and puts them back instead of building them.
+/// Lends out objects by tag and takes them back, so that a battle need not build any.
 class ObjectPooler final : public Component {
 public:
     explicit ObjectPooler(std::vector<PoolItem> inItemsToPool, bool nonDestroyable = true)

@@ -4,7 +4,7 @@
 
 namespace Orvane::Helper::ObjectPooling {
 
-/// A short-lived pooled effect that goes back by itself, after a time that does not run during a pause.
+/// A pooled effect that returns itself after so many seconds of play. A pause does not count.
 class PoolableItem final : public Component, public IPoolable {
 public:
     struct Settings {

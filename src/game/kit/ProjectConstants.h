@@ -4,7 +4,7 @@
 
 namespace Orvane::Valdrost {
 
-/// The object tags that code compares against.
+/// Values of `SceneObject::tag` that mean something to the game.
 struct ProjectConstants {
     static constexpr std::string_view EnemyTag = "Enemy";
     static constexpr std::string_view TowerTag = "Tower";

@@ -25,6 +25,10 @@ Routine WaitForUnpaused(float delay, const bool& isPaused) {
     } while (elapsed <= delay);
 }
 
+Routine WaitForFrameEnds(int count) {
+    for (int frame = 0; frame < count; ++frame) co_await EndOfFrame{};
+}
+
 std::string GetFormattedTimeMinutes(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60); }
 
 }  // namespace Orvane::Utilities

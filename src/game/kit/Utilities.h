@@ -21,6 +21,9 @@ Vec3 GetPointOnBezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, float t);
 Routine WaitForUnpaused(float delay, const bool& isPaused);
 Routine WaitForUnpaused(float delay, bool&&) = delete;
 
+/// Waits until that many frames have ended, the present one first.
+Routine WaitForFrameEnds(int count);
+
 /// "02:05" for 125. Whole hours are dropped.
 std::string GetFormattedTimeMinutes(int seconds);
 

@@ -6,7 +6,7 @@
 
 namespace Orvane::Valdrost {
 
-/// The one view that the currency manager redraws.
+/// Whatever shows the counts at present. It is told of every change.
 class IEconomyViewUpdater {
 public:
     virtual ~IEconomyViewUpdater() = default;

@@ -1,6 +1,7 @@
 #include "game/progression/FTUEController.h"
 
 #include "game/kit/GameplayPause.h"
+#include "game/kit/Utilities.h"
 #include "game/save/GameDataManager.h"
 #include "platform/storage/Preferences.h"
 
@@ -80,9 +81,13 @@ void FTUEController::HandleFTUEComplete() {
     if (currentIndex == FTUEData::kFirstMatchStage + 1) startWaves();
 }
 
+Routine FTUEController::DelayedUnregisterEvent(EventID eventType, Callback handler) {
+    co_await Utilities::WaitForFrameEnds(2);
+    EventController::StopListening(eventType, handler);
+}
+
 Routine FTUEController::DelayedProgress(int index) {
-    co_await EndOfFrame{};
-    co_await EndOfFrame{};
+    co_await Utilities::WaitForFrameEnds(2);
     ProgressFTUEPhase(index);
 }
 

@@ -34,6 +34,9 @@ public:
     void HoldPause();
     void TryTogglePause();
 
+    /// Takes a listener off the bus once the next frame has ended. Start it on the controller.
+    static Routine DelayedUnregisterEvent(EventID eventType, Callback handler);
+
     /// Called when the first match's stage ends. The match binds its spawner to it.
     Action startWaves;
 
@@ -52,7 +55,7 @@ private:
     const FTUEData& ftueData;
     Subscriptions subscriptions;
     int currentIndex = 0;
-    /// -1 right after a stage has ended.
+    /// -1 between two stages.
     int currentPhaseIndex = 0;
     bool isLockNext = false;
     bool isPaused = false;

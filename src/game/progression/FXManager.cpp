@@ -25,7 +25,15 @@ void FXManager::SpawnCoinBagFX(Vec3 targetPosition, int coinCount, Action callba
     }
 }
 
+void FXManager::OnEnable() {
+    activeCoins = coinsInFlight = 0;
+    subscriptions.Listen(EventID::EVENT_GAME_OVER, Bind(*this, &FXManager::OnGameOver));
+}
+
 void FXManager::Launch(std::string_view tag, Vec3 position, const ui::Rect& target, int lifeSeconds, Action callback) {
+    // An effect that was in its pool has not heard of the end. The winning kill drops its loot just after it.
+    if (isGameOver) callback = {};
+
     SceneObject* effect = GetFXWithTag(tag);
     if (!effect) return callback();
     auto& view = effect->Get<WispView>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/catalog/EconomyConfig.h"
+#include "game/kit/EventController.h"
 #include "game/kit/Singleton.h"
 #include "platform/ui/Rect.h"
 
@@ -34,7 +35,9 @@ public:
     int CoinsInFlight() const { return coinsInFlight; }
 
 private:
-    void OnEnable() override { activeCoins = coinsInFlight = 0; }
+    void OnEnable() override;
+    void OnDisable() override { subscriptions.Clear(); }
+    void OnGameOver() { isGameOver = true; }
 
     void Launch(std::string_view tag, Vec3 position, const ui::Rect& target, int lifeSeconds, Action callback);
     void LaunchCoin(Vec3 position, Action callback);
@@ -46,6 +49,8 @@ private:
     Settings settings;
     int activeCoins = 0;
     int coinsInFlight = 0;
+    bool isGameOver = false;
+    Subscriptions subscriptions;
 };
 
 }  // namespace Orvane::Valdrost

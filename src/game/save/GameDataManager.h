@@ -5,8 +5,8 @@
 
 namespace Orvane::Valdrost {
 
-/// Holds the player's record for the whole run. It saves it at every scene change and at the end of every match,
-/// having moved on to the next arena after a win.
+/// Holds the player's record for the whole run. Leaving a scene saves it, and so does a result;
+/// a win first moves it on to the next arena.
 class GameDataManager : public Tracked {
 public:
     using UserDataBlob = Orva::SaveSystem::UserDataBlob;

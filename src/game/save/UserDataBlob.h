@@ -20,7 +20,7 @@ struct TowerTileData {
     bool operator==(const TowerTileData&) const = default;
 };
 
-/// The wave checkpoint of the match in progress.
+/// Where a restart takes the match up again.
 struct WaveData {
     /// The last completed wave.
     int LastWaveIndex = -1;

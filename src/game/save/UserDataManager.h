@@ -27,7 +27,7 @@ public:
     void RegisterService(std::unique_ptr<IDataService> dataSaveService,
                          std::unique_ptr<IDataService> scriptableDataService);
 
-    /// Calls `onComplete` with the record, or with nothing when there is no file.
+    /// Calls `onComplete` with what was loaded: empty for a missing file.
     /// An unreadable file throws `StorageError` instead.
     template <class T>
     void RefreshUserData(const std::string& fileName, const std::function<void(std::optional<T>)>& onComplete) {

@@ -25,7 +25,7 @@ void EnemySpawner::OnWake() {
 }
 
 void EnemySpawner::OnEnable() {
-    isGamePaused = GameplayPause::IsPaused();
+    _isGamePaused = GameplayPause::IsPaused();
     subscriptions.Listen(EVENT_GAMEPLAY_PAUSE_TOGGLE, Bind(*this, &EnemySpawner::OnGamePause));
     subscriptions.Listen(EVENT_ENEMY_DIED, Bind(*this, &EnemySpawner::OnEnemyDead));
     subscriptions.Listen(EVENT_WAVE_COUNTDOWN_SKIPPED, Bind(*this, &EnemySpawner::HandleWaveCountdownSkip));
@@ -33,7 +33,7 @@ void EnemySpawner::OnEnable() {
 }
 
 void EnemySpawner::OnStart() {
-    currentWaveIndex = std::clamp(PlayerRecord().LastWaveData.LastWaveIndex, -1, WavesConfig().GetWaveCount() - 1);
+    _currentWaveIndex = std::clamp(PlayerRecord().LastWaveData.LastWaveIndex, -1, WavesConfig().GetWaveCount() - 1);
 
     FTUEController* tutorial = FTUEController::Instance();
     if (tutorial && tutorial->pIsFTUEPending() && !tutorial->IsFTUEStageComplete(FTUEData::kFirstMatchStage)) {
@@ -45,12 +45,12 @@ void EnemySpawner::OnStart() {
 
 Routine EnemySpawner::UpdateAndSpawnNextWave() {
     constexpr float kFirstWaveDelay = 0.15f;
-    currentWaveIndex = AreAllWavesComplete() ? WavesConfig().LoopWavesFrom : currentWaveIndex + 1;
-    if (currentWaveIndex == 0) co_await Seconds{kFirstWaveDelay};
+    _currentWaveIndex = AreAllWavesComplete() ? WavesConfig().LoopWavesFrom : _currentWaveIndex + 1;
+    if (_currentWaveIndex == 0) co_await Seconds{kFirstWaveDelay};
 
-    EventController::TriggerEvent(EVENT_WAVE_START, currentWaveIndex + 1);
-    const Wave& wave = WavesConfig().GetWave(currentWaveIndex);
-    skipWaveCountdown = false;
+    EventController::TriggerEvent(EVENT_WAVE_START, _currentWaveIndex + 1);
+    const Wave& wave = WavesConfig().GetWave(_currentWaveIndex);
+    _skipWaveCountdown = false;
     co_await CountDownWaveStart(wave.TimeToStart);
 
     currentWaveEnemyCount = wave.UnitCount();
@@ -60,8 +60,8 @@ Routine EnemySpawner::UpdateAndSpawnNextWave() {
 
 Routine EnemySpawner::CountDownWaveStart(float delay) {
     for (float elapsed = 0; elapsed <= delay;) {
-        if (!isGamePaused) elapsed += DeltaTime();
-        if (skipWaveCountdown) elapsed += delay;
+        if (!_isGamePaused) elapsed += DeltaTime();
+        if (_skipWaveCountdown) elapsed += delay;
         co_await NextFrame{};
     }
 }
@@ -70,7 +70,7 @@ Routine EnemySpawner::SpawnGroups(const EnemySpawnInfo& entry, float spawnDelay)
     CheckForUnlock(entry.EnemyType);
     const SpawnLocationData& gate = settings.spawnLocationData.at(static_cast<std::size_t>(entry.SpawnLocation));
     EventController::TriggerEvent(EVENT_SPAWN_LOCATION, entry.SpawnLocation);
-    co_await Utilities::WaitForUnpaused(entry.WaveSubsetDelay, isGamePaused);
+    co_await Utilities::WaitForUnpaused(entry.WaveSubsetDelay, _isGamePaused);
 
     for (int group = 0; group < entry.Count; ++group) {
         const Vec3 position = ScatterAround(gate.position, settings.cornerRadius);
@@ -78,7 +78,7 @@ Routine EnemySpawner::SpawnGroups(const EnemySpawnInfo& entry, float spawnDelay)
             const float fromMiddle = float(lane) - float(entry.GroupSize() - 1) / 2;
             SpawnNewEnemy(entry, position, gate.rotation, fromMiddle * GameConstants::K_UNIT_OFFSET);
         }
-        co_await Utilities::WaitForUnpaused(spawnDelay, isGamePaused);
+        co_await Utilities::WaitForUnpaused(spawnDelay, _isGamePaused);
     }
 }
 
@@ -90,7 +90,7 @@ void EnemySpawner::SpawnNewEnemy(const EnemySpawnInfo& entry, Vec3 position, Qua
 
     enemy->DestinationOffseter = laneOffset;
     enemy->OnInstantiate(entry.Stats);
-    currentWaveEnemies.emplace_back(enemy);
+    _currentWaveEnemies.emplace_back(enemy);
     enemy->AssignLocation(entry.SpawnLocation);
     EventController::TriggerEvent(EVENT_ENEMY_SPAWNED, *enemy);
 }
@@ -105,7 +105,7 @@ void EnemySpawner::CheckForUnlock(EnemyType enemyType) {
 
 void EnemySpawner::OnEnemyDead(EventPayload arg) {
     const Enemy::BaseEnemyController& enemy = arg.As<Enemy::EnemyDeathData>().EnemyController;
-    if (std::erase(currentWaveEnemies, &enemy) > 0) return CountUnitOut();
+    if (std::erase(_currentWaveEnemies, &enemy) > 0) return CountUnitOut();
     Log::Error("Enemy {} was not found in the current wave enemies list.", enemy.Object().name);
 }
 
@@ -116,13 +116,13 @@ void EnemySpawner::CountUnitOut() {
 
 void EnemySpawner::OnWaveCompleted() {
     EventController::TriggerEvent(EVENT_WAVE_COMPLETED,
-                                  WaveCompleteEventData{currentWaveIndex, WavesConfig().GetWave(currentWaveIndex)});
+                                  WaveCompleteEventData{_currentWaveIndex, WavesConfig().GetWave(_currentWaveIndex)});
     if (AreAllWavesComplete()) {
         Log::Info("All waves completed!");
         EventController::TriggerEvent(EVENT_ALL_WAVES_COMPLETED);
         EventController::TriggerEvent(EVENT_GAME_OVER, true);
     } else {
-        Log::Info("Wave {} completed!", currentWaveIndex + 1);
+        Log::Info("Wave {} completed!", _currentWaveIndex + 1);
         SpawnNextWave();
     }
 }

@@ -41,8 +41,8 @@ public:
 
     const EnemyWavesConfig& WavesConfig() const { return settings.wavesConfig; }
     /// Before the first countdown, the checkpoint's wave or -1.
-    int CurrentWaveIndex() const { return currentWaveIndex; }
-    int GetWavesLeftCount() const { return WavesConfig().GetWaveCount() - 1 - currentWaveIndex; }
+    int CurrentWaveIndex() const { return _currentWaveIndex; }
+    int GetWavesLeftCount() const { return WavesConfig().GetWaveCount() - 1 - _currentWaveIndex; }
     /// No wave comes after the current one.
     bool AreAllWavesComplete() const { return GetWavesLeftCount() <= 0; }
 
@@ -61,8 +61,8 @@ private:
     void SpawnNewEnemy(const EnemySpawnInfo& entry, Vec3 position, Quat rotation, float laneOffset);
     static void CheckForUnlock(EnemyType enemyType);
 
-    void OnGamePause(EventPayload arg) { isGamePaused = arg.As<bool>(); }
-    void HandleWaveCountdownSkip() { skipWaveCountdown = true; }
+    void OnGamePause(EventPayload arg) { _isGamePaused = arg.As<bool>(); }
+    void HandleWaveCountdownSkip() { _skipWaveCountdown = true; }
     void OnGameOver() { isMatchOver = true; }
     void OnEnemyDead(EventPayload arg);
     void CountUnitOut();
@@ -71,13 +71,13 @@ private:
     static inline Handle<EnemySpawner> instance;
 
     Settings settings;
-    int currentWaveIndex = -1;
+    int _currentWaveIndex = -1;
     /// Those that are alive.
-    std::vector<Handle<Enemy::BaseEnemyController>> currentWaveEnemies;
+    std::vector<Handle<Enemy::BaseEnemyController>> _currentWaveEnemies;
     /// Still to die, whether they have been spawned or not.
     int currentWaveEnemyCount = 0;
-    bool isGamePaused = false;
-    bool skipWaveCountdown = false;
+    bool _isGamePaused = false;
+    bool _skipWaveCountdown = false;
     bool isMatchOver = false;
     Subscriptions subscriptions;
 };

@@ -38,7 +38,7 @@ constexpr Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 bool IsFinite(Vec3 v);
 
-/// The unit vector, or zero for a vector of length 0.00001 or less.
+/// The unit vector, or zero for one too short to have a direction.
 Vec3 NormalizedOrZero(Vec3 v);
 
 /// Steps toward `to` by at most `maxDistance`, landing on it when it is closer.

@@ -3,7 +3,7 @@
 #include "platform/visual/Stroke.h"
 #include "platform/visual/Visual.h"
 
-/// A crackling bolt from its own object to a target object.
+/// A crackling bolt that starts here and ends at `target`.
 class LightningBolt final : public Visual {
 public:
     /// The bolt ends `inTargetOffset` away from the target, in world axes.

@@ -340,9 +340,12 @@ TEST_F(HudTest, BarsMarkersAndEffectsFollowAnEnemyAndGoBackToTheirPools) {
     host->RunSeconds(4);
     EXPECT_EQ(effectCount(), 0);
 
-    Place(TowerType::Wall, {1, 1})->Fall();
-    host->RunFrames(2);
-    EXPECT_EQ(effectCount(), 1);
+    for (const TowerType type : {TowerType::Wall, TowerType::Troop}) {
+        Place(type, {1, 1})->Fall();
+        host->RunFrames(2);
+        EXPECT_EQ(effectCount(), 1);
+        host->RunSeconds(4);
+    }
 }
 
 TEST_F(HudTest, SpecialTilesAreExplainedOnceAfterTwoSecondsOfPlay) {

@@ -1,6 +1,7 @@
 #include "game/battlefield/TowerTrade.h"
 #include "game/kit/GameplayPause.h"
 #include "game/waves/EnemySpawner.h"
+#include "game/waves/RandomSpawnPoint.h"
 #include "game/waves/WaveCompleteEventData.h"
 #include "support/MatchTest.h"
 
@@ -168,6 +169,30 @@ TEST_F(WavesTest, RestartingTheWaveGivesBackTheCheckpointAndRestartingTheLevelSt
     EXPECT_EQ(Coins(), kStartingCoins);
     EXPECT_EQ(King().GetHealth(), King().GetMaxHealth());
     EXPECT_TRUE(Tile({0, 0}).ContainedTower() && !Tile({4, 0}).ContainedTower());
+}
+
+TEST_F(WavesTest, TheCheckpointCountsABagThatIsStillFlyingAndNothingLandsAfterTheEnd) {
+    Small().CanDropBag = true;
+    Play(kField, Waves({kOneEnemy, kOneEnemy}, 2));
+    SetCoins(50);
+    KillNextEnemy();
+    host->RunSeconds(0.3f);
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Checkpoint().CurrentPlayerCurrency, 57);
+
+    KillNextEnemy();
+    host->RunSeconds(3);
+    EXPECT_EQ(Coins(), 57);
+}
+
+TEST_F(WavesTest, ARandomSpawnPointLiesOnItsRectangleOrNearOneOfItsPoints) {
+    Launch();
+    const RandomSpawnPoint picker{.spawnPoints = {{50, 0, 0}}, .cornerRadius = 2, .configData = {10, 20}};
+    for (int draw = 0; draw < 20; ++draw) {
+        const Vec3 onEdge = glm::abs(picker.GetSpawnLocation({.IsSpawnLocationRandom = true}));
+        EXPECT_FLOAT_EQ(std::max(onEdge.x / 5, onEdge.z / 10), 1);
+        EXPECT_LE(glm::distance(picker.GetSpawnLocation({}), picker.spawnPoints[0]), 2);
+    }
 }
 
 TEST_F(WavesTest, AHostileCheckpointKeepsOnlyWhatAPlayerCouldHaveBuilt) {

@@ -159,10 +159,12 @@ void BuildRuneScreen(ui::Rect& screen, ui::Rect& popupCanvas, const Content& con
         .runeItemsArr = BuildCells(collection, content),
         .runePopup = popup,
     });
-    for (const Rarity rarity : kRarities) {
-        auto& tab = collection.Object().FindChild(RarityTabName(rarity))->Get<ui::Button>();
-        tab.clicked.Add(Bind(runes, [&runes, rarity] { runes.OnClickRarity(rarity); }));
-    }
+    const auto tabOf = [&](Rarity rarity) -> ui::Button& {
+        return collection.Object().FindChild(RarityTabName(rarity))->Get<ui::Button>();
+    };
+    tabOf(Rarity::Common).clicked.Add(Bind(runes, &UiRune::OnClickCommon));
+    tabOf(Rarity::Rare).clicked.Add(Bind(runes, &UiRune::OnClickRare));
+    tabOf(Rarity::Epic).clicked.Add(Bind(runes, &UiRune::OnClickEpic));
 }
 
 }  // namespace Orvane::Valdrost

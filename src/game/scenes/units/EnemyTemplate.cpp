@@ -130,7 +130,7 @@ BaseEnemyController::Feedbacks AddFeedbacks(SceneObject& unit, const EnemyDesign
     FeedbackPlayer* attacking = nullptr;
     if (design.unitClass == UnitClass::SuicideBomber) {
         attacking = &AddBurst(hitPoint, *effects.explosion, 1.2f);
-        AddSound(*attacking, std::string{AudioHandler::TAG_CANNON_IMPACT});
+        AddSound(*attacking, AudioHandler::TAG_CANNON_IMPACT);
     }
     return {.attacking = attacking,
             .death = &death,

@@ -55,7 +55,7 @@ FeedbackPlayer& AddHurtFeedback(SceneObject& body, const LevelModels& levels, bo
     for (const auto* level : levels) hurt.Add<FlashStep>(RendererOf(level), kHurtFlash, 2 * kFlashSeconds);
     if (isKing) {
         hurt.Add<CameraShakeStep>(0.7f, 0.35f);
-        AddSound(hurt, std::string{AudioHandler::TAG_SNIPER_IMPACT});
+        AddSound(hurt, AudioHandler::TAG_SNIPER_IMPACT);
     }
     return hurt;
 }
@@ -81,21 +81,20 @@ TowerHealthHandler& AddHealth(SceneObject& tower, SceneObject& body, const Level
     return health;
 }
 
-TowerBase::Feedbacks AddFeedbacks(SceneObject& body, const TowerDesign& design, const UnitEffects& effects) {
+TowerBase::Feedbacks AddFeedbacks(SceneObject& body, const UnitEffects& effects) {
     auto& placing = body.Add<FeedbackPlayer>();
     placing.Add<BurstStep>(*effects.towerPlaced).delay = kLandingDelay;
 
     auto& upgrade = AddBurst(body, *effects.towerUpgraded);
     upgrade.Add<PunchStep>(body, Vec3{-0.15f, 0.3f, -0.15f}, 0.45f);
-    AddSound(upgrade, std::string{AudioHandler::TAG_TOWER_UPGRADE});
+    AddSound(upgrade, AudioHandler::TAG_TOWER_UPGRADE);
 
     auto& hit = body.Add<FeedbackPlayer>();
     hit.Add<PunchStep>(body, Vec3{0.05f, -0.07f, 0.05f}, 0.2f);
 
-    // The HUD shows the ruin of any tower that has a health bar.
-    auto& destroy =
-        design.towerClass == TowerClass::Troop ? AddBurst(body, *effects.towerDestroyed) : body.Add<FeedbackPlayer>();
-    AddSound(destroy, std::string{AudioHandler::TAG_TOWER_DESTRUCTION});
+    // Only the sound: the health tracker shows the ruin.
+    auto& destroy = body.Add<FeedbackPlayer>();
+    AddSound(destroy, AudioHandler::TAG_TOWER_DESTRUCTION);
     return {.placing = &placing, .upgrade = &upgrade, .destroy = &destroy, .hit = &hit};
 }
 
@@ -129,7 +128,7 @@ TowerBase::Settings BuildTowerFrame(SceneObject& tower, const TowerStatCollectio
             .doesNotNeedEnemies = design.towerClass == TowerClass::Heal,
             .towerHealthHandler = hasHealth ? &AddHealth(tower, body, levels, isKing, content.unitEffects) : nullptr,
             .ModelMap = levels,
-            .feedbacks = AddFeedbacks(body, design, content.unitEffects)};
+            .feedbacks = AddFeedbacks(body, content.unitEffects)};
 }
 
 }  // namespace Orvane::Valdrost

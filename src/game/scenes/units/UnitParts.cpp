@@ -1,6 +1,6 @@
 #include "game/scenes/units/UnitParts.h"
 
-#include "game/kit/AudioManager.h"
+#include "game/kit/AudioHandler.h"
 
 namespace Orvane::Valdrost {
 
@@ -17,11 +17,8 @@ WorldBar& AddBar(SceneObject& parent, float height, WorldBarLook look) {
     return object.Add<WorldBar>(look);
 }
 
-void AddSound(FeedbackPlayer& feedback, const std::string& tag) {
-    if (tag.empty()) return;
-    feedback.Add<CallStep>([tag] {
-        if (auto* audio = Helper::AudioManagement::AudioManager::Instance()) audio->PlayWithTag(tag, false, 0, false);
-    });
+void AddSound(FeedbackPlayer& feedback, std::string_view tag) {
+    if (!tag.empty()) feedback.Add<CallStep>([tag] { AudioHandler::Play(tag); });
 }
 
 FeedbackPlayer& AddBurst(SceneObject& object, const Effect& effect, float scale, Vec3 offset) {

@@ -32,8 +32,8 @@ Figure AddFigure(SceneObject& parent, const Model& model, const Content& content
 /// A bar, hidden for now, a little above `height`.
 WorldBar& AddBar(SceneObject& parent, float height, WorldBarLook look);
 
-/// Does nothing for an empty tag.
-void AddSound(FeedbackPlayer& feedback, const std::string& tag);
+/// Does nothing for an empty tag. The tag is a constant or lies in the content.
+void AddSound(FeedbackPlayer& feedback, std::string_view tag);
 
 /// A sequence that throws one burst of particles from its object.
 FeedbackPlayer& AddBurst(SceneObject& object, const Effect& effect, float scale = 1, Vec3 offset = Vec3{0});

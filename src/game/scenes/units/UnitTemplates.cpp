@@ -6,6 +6,7 @@
 #include "game/scenes/units/EnemyTemplate.h"
 #include "game/scenes/units/ShotTemplate.h"
 #include "game/scenes/units/TowerTemplate.h"
+#include "game/screens/hud/EnemyHealthTracker.h"
 #include "game/units/towers/LightningPoint.h"
 #include "platform/visual/LightningBolt.h"
 #include "platform/visual/ParticleSystem.h"
@@ -58,8 +59,8 @@ std::vector<PoolItem> MakeUnitPools(const Content& content) {
     constexpr float kExplosionRadius = 4;
     const UnitEffects& effects = content.unitEffects;
     add(EffectTemplate(CannonProjectile::FX_EXPLOSION_TAG, *effects.explosion, kExplosionRadius), 8);
-    add(EffectTemplate("ENEMY_DEAD_VFX", *effects.death), 8);
-    add(EffectTemplate("TOWER_DESTROY_VFX", *effects.towerDestroyed), 2);
+    add(EffectTemplate(EnemyHealthTracker::kDeathEffectPool, *effects.death), 8);
+    add(EffectTemplate(EnemyHealthTracker::kRuinEffectPool, *effects.towerDestroyed), 2);
     return pools;
 }
 

@@ -18,7 +18,7 @@ inline constexpr std::string_view kGroundGraph = "GroundTroop";
 TowerTemplateCollection MakeTowerTemplates(const Content& content);
 ObjectTemplate KingTemplate(const Content& content);
 
-/// A pool for each enemy type and each shot, and for bolts, blasts, "ENEMY_DEAD_VFX" and "TOWER_DESTROY_VFX".
+/// A pool for each enemy type and each shot, and for bolts, blasts, deaths and ruins.
 /// All start nearly empty and grow.
 std::vector<Helper::ObjectPooling::PoolItem> MakeUnitPools(const Content& content);
 

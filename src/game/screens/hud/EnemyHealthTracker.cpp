@@ -51,7 +51,7 @@ void EnemyHealthTracker::OnEnemyHealthUpdated(EventPayload arg) {
 
 void EnemyHealthTracker::OnEnemyDead(EventPayload arg) {
     Enemy::EnemyCombatHandler& enemy = arg.As<Enemy::EnemyDeathData>().EnemyCombatHandler;
-    ShowEffect("ENEMY_DEAD_VFX", enemy.Position() + enemy.DeathEffectOffset());
+    ShowEffect(kDeathEffectPool, enemy.Position() + enemy.DeathEffectPosition());
     const auto entry = EnemyHealthDictionaty.find(enemy.CreationOrder());
     if (entry == EnemyHealthDictionaty.end()) return;
     entry->second.bar->ResetHealthBar();
@@ -62,7 +62,7 @@ void EnemyHealthTracker::OnEnemyDead(EventPayload arg) {
 void EnemyHealthTracker::OnTowerDestroyed(EventPayload arg) {
     // A fallen tower is announced a second time as its object goes, when it has stopped running.
     const auto& tower = arg.As<TowerBase>();
-    if (tower.HasFallen() && tower.IsRunning()) ShowEffect("TOWER_DESTROY_VFX", tower.Position());
+    if (tower.HasFallen() && tower.IsRunning()) ShowEffect(kRuinEffectPool, tower.Position());
 }
 
 Vec2 EnemyHealthTracker::GetScreenPosition(Vec3 worldPoint) const {

@@ -11,6 +11,8 @@ namespace Orvane::Valdrost {
 class EnemyHealthTracker final : public Component {
 public:
     static constexpr std::string_view kBarPool = "ENEMY_HEALTH_BAR";
+    static constexpr std::string_view kDeathEffectPool = "ENEMY_DEAD_VFX";
+    static constexpr std::string_view kRuinEffectPool = "TOWER_DESTROY_VFX";
 
     /// The bars live in `canvas`.
     EnemyHealthTracker(const EnemyDatabase& inEnemyDatabase, const ui::Rect& canvas)

@@ -2,9 +2,9 @@
 
 #include "game/kit/AudioHandler.h"
 #include "game/kit/Saturate.h"
+#include "game/progression/Coins.h"
 #include "game/progression/FTUEController.h"
 #include "game/save/GameDataManager.h"
-#include "game/screens/hud/Coins.h"
 #include "game/screens/theme/PriceLabel.h"
 
 namespace Orvane::Valdrost {
@@ -46,7 +46,10 @@ void InGameBottomBar::ToggleRandomTowers() {
         }
         GameDataManager::GetInstance().SaveData();
     }
-    ShowCards(known);
+    // A save may hold numbers that are no tower.
+    std::vector<TowerType> types = known;
+    std::erase_if(types, [this](TowerType type) { return !settings.towerLevelData.Find(type); });
+    ShowCards(types);
 }
 
 void InGameBottomBar::OnClickSummon() {

@@ -7,7 +7,7 @@
 
 namespace Orvane::Valdrost {
 
-/// The build bar: a card for each tower type that the player's arena offers. It records, and from the second
+/// The build bar: it deals the cards that the player's arena has unlocked. It records, and from the second
 /// arena on announces, the types that are new. In the cards' place it can show a button that summons them.
 class InGameBottomBar final : public Component {
 public:

@@ -6,7 +6,7 @@
 
 namespace Orvane::Valdrost {
 
-/// Shows a level-up's offer, and holds the match paused until a card is chosen or the match ends.
+/// Shows a level-up's offer, and holds the match paused while it is open. Game over closes it.
 class LevelupBoostPanel final : public Component {
 public:
     /// Whoever builds a card makes its button turn the window off.

@@ -2,9 +2,9 @@
 
 #include "game/battlefield/TowerTrade.h"
 #include "game/kit/AudioHandler.h"
+#include "game/progression/Coins.h"
 #include "game/progression/FTUEController.h"
 #include "game/save/GameDataManager.h"
-#include "game/screens/hud/Coins.h"
 #include "game/screens/theme/PriceLabel.h"
 #include "platform/storage/Preferences.h"
 #include "platform/visual/Camera.h"
@@ -62,7 +62,7 @@ void TowerInteractor::ShowTowerOptions(EventPayload arg) {
     ToggleOptionsPanel(true);
     if (!currentTower) return;
     AudioHandler::PlayGenericUIButtonClickAudio();
-    settings.UpgradePanel.SetVisible(tower->pTowerType() != TowerType::Wall);
+    ToggleUpgradePanel(tower->pTowerType() != TowerType::Wall);
     MovePanelTo(*tower);
     PopulateTowerOptionsPanel(*tower);
     AdvanceIntroduction();

@@ -41,6 +41,7 @@ private:
     void HidePanel() { ToggleOptionsPanel(false); }
     void OnFTUEEnded(EventPayload arg);
     void ToggleOptionsPanel(bool isActive);
+    void ToggleUpgradePanel(bool isActive) const { settings.UpgradePanel.SetVisible(isActive); }
     void PopulateTowerOptionsPanel(const TowerBase& tower);
     void MovePanelTo(const TowerBase& tower);
     void AdvanceIntroduction() const;

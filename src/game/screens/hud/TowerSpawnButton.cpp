@@ -1,6 +1,6 @@
 #include "game/screens/hud/TowerSpawnButton.h"
 
-#include "game/screens/hud/Coins.h"
+#include "game/progression/Coins.h"
 #include "game/screens/theme/PriceLabel.h"
 #include "game/units/towers/TowerUpgradeTracker.h"
 #include "platform/core/Log.h"
@@ -34,7 +34,7 @@ void TowerSpawnButton::OnStart() {
 }
 
 void TowerSpawnButton::OnFrame(float) {
-    Coins::TintPrice(settings.coinCost, coinCostValue);
+    TintPrice(settings.coinCost, IsAffordable());
     settings.towerImage.SetGrey(IsAffordable() ? 0.0f : 0.85f);
 }
 

@@ -1,7 +1,8 @@
 #include "game/screens/hud/TowerUpgradeAll.h"
 
 #include "game/kit/AudioHandler.h"
-#include "game/screens/hud/Coins.h"
+#include "game/progression/Coins.h"
+#include "game/screens/theme/PriceLabel.h"
 #include "game/units/towers/TowerUpgradeTracker.h"
 
 namespace Orvane::Valdrost {
@@ -49,7 +50,7 @@ void TowerUpgradeAll::OnEnable() {
     subscriptions.Listen(EventID::EVENT_TOWER_DESTROYED, Bind(*this, &TowerUpgradeAll::RemovePlacedTower));
 }
 
-void TowerUpgradeAll::OnFrame(float) { Coins::TintPrice(settings.upgradeCostText, currentCost); }
+void TowerUpgradeAll::OnFrame(float) { TintPrice(settings.upgradeCostText, Coins::Cover(currentCost)); }
 
 void TowerUpgradeAll::UpdateUI() {
     currentCost = settings.authored.upgradeData.GetCostForLevel(currentLevel);

@@ -2,7 +2,7 @@
 
 #include "game/kit/AudioHandler.h"
 #include "game/kit/Saturate.h"
-#include "game/screens/hud/Coins.h"
+#include "game/progression/Coins.h"
 #include "game/screens/theme/PriceLabel.h"
 #include "game/units/towers/TowerUpgradeTracker.h"
 

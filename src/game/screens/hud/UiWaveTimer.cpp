@@ -81,8 +81,7 @@ Routine UiWaveTimer::DelayedWaveOut(float delay) const {
 Routine UiWaveTimer::DelayedAnimIn() const {
     co_await Seconds{0.1f};
     settings.animator.SetTrigger(ANIM_IN_KEY);
-    co_await EndOfFrame{};
-    co_await EndOfFrame{};
+    co_await Utilities::WaitForFrameEnds(2);
     settings.containerRibbon.SetVisible(true);
     SetIncomingText();
     co_await DelayedWaveOut(settings.authored.waveOneDuration);

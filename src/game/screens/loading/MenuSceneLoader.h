@@ -6,8 +6,7 @@
 
 namespace Orvane::Valdrost {
 
-/// The loading step that brings a scene in on top of the start-up scene. It completes on the first poll that finds
-/// the scene ready.
+/// The loading step that brings in the menu or a match. The scene is held back until `Progress` sees that it is ready.
 class MenuSceneLoader final : public ILoadingEvent {
 public:
     explicit MenuSceneLoader(ESceneIndex inSceneIndex, bool inShowImmediately = true)

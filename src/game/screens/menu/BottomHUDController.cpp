@@ -18,15 +18,15 @@ void BottomHUDController::OnStart() {
 }
 
 void BottomHUDController::OnSegmentChanged(int value) {
-    if (previousState != -1) {
+    if (_previousState != -1) {
         AudioHandler::PlayGenericButtonClickAudio();
         for (const auto& [state, tab] : settings.tabs) tab.helpText.SetVisible(state == value);
-        const Tab& left = settings.tabs.at(previousState);
+        const Tab& left = settings.tabs.at(_previousState);
         left.image.style.fill = settings.colorInActive;
         left.height.RunTo(settings.closedHeight);
         settings.tabs.at(value).height.RunTo(settings.openHeight);
     }
-    previousState = value;
+    _previousState = value;
     settings.tabs.at(value).image.style.fill = settings.colorActive;
 }
 

@@ -44,7 +44,7 @@ private:
 
     Settings settings;
     Subscriptions subscriptions;
-    int previousState = -1;
+    int _previousState = -1;
 };
 
 }  // namespace Orvane::Valdrost

@@ -1,7 +1,6 @@
 #include "game/screens/menu/MainMenuController.h"
 
 #include "game/kit/AudioHandler.h"
-#include "game/kit/AudioManager.h"
 #include "game/kit/ESceneIndex.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/save/GameDataManager.h"
@@ -24,7 +23,7 @@ void MainMenuController::OnStateChanged(int index) {
 
 void MainMenuController::StartGame() {
     AudioHandler::PlayBattleButtonAudio();
-    if (auto* audio = Helper::AudioManagement::AudioManager::Instance()) audio->Vibrate();
+    AudioHandler::Vibrate();
     ResetWaveData();
     CurrencyManager::Instance()->CurrentRoundGems = 0;
     EventController::TriggerEvent(EventID::EVENT_LOAD_SCENE_REQUEST, ESceneIndex::EGameScene);

@@ -23,27 +23,37 @@ std::vector<const TowerStatCollection*> UiRune::RuneTowers(const TowerLevelData&
     return entries;
 }
 
-void UiRune::OnWake() {
-    for (UiRuneTowerItem* tab : settings.runeTowerItemArr)
-        tab->onSelected.Add(Bind(*this, &UiRune::HandleTowerSelected));
-    for (UiRuneItem* cell : settings.runeItemsArr) cell->onSelectRune.Add(Bind(*this, &UiRune::HandleRuneSelected));
-    for (UiRuneSlot* slot : settings.uiRuneSlotArr) slot->onRuneRemoved.Add(Bind(*this, &UiRune::HandleRuneUnEquipped));
-}
-
 void UiRune::OnEnable() {
     const std::vector<const TowerStatCollection*> towers = RuneTowers(settings.towerLevelData);
     const std::vector<UiRuneTowerItem*>& tabs = settings.runeTowerItemArr;
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         tabs[i]->Object().SetActive(i < towers.size());
-        if (i < towers.size()) tabs[i]->InitTowerItem(*towers[i]);
+        if (i >= towers.size()) continue;
+        tabs[i]->RegisterOnSelected(Bind(*this, &UiRune::HandleTowerSelected));
+        tabs[i]->InitTowerItem(*towers[i]);
     }
     if (!tabs.empty()) {
         SelectTower(*tabs.front());
         settings.towerRow.Reveal(tabs.front()->Object().Get<ui::Rect>());
     }
     InitRuneCollection(Rarity::Common);
+    for (UiRuneItem* cell : settings.runeItemsArr) cell->onSelectRune.Add(Bind(*this, &UiRune::HandleRuneSelected));
+    for (UiRuneSlot* slot : settings.uiRuneSlotArr) {
+        slot->RegisterRunUnEquip(Bind(*this, &UiRune::HandleRuneUnEquipped));
+    }
     FTUEController::Instance()->ProgressFTUEPhase(FTUEData::kRunesStage);
     subscriptions.Listen(EventID::EVENT_RUNE_PURCHASED, Bind(*this, &UiRune::HandleRunePurchased));
+}
+
+void UiRune::OnDisable() {
+    for (UiRuneTowerItem* tab : settings.runeTowerItemArr) {
+        tab->UnRegisterOnSelected(Bind(*this, &UiRune::HandleTowerSelected));
+    }
+    for (UiRuneItem* cell : settings.runeItemsArr) cell->onSelectRune.Remove(Bind(*this, &UiRune::HandleRuneSelected));
+    for (UiRuneSlot* slot : settings.uiRuneSlotArr) {
+        slot->UnRegisterRunUnEquip(Bind(*this, &UiRune::HandleRuneUnEquipped));
+    }
+    subscriptions.Clear();
 }
 
 void UiRune::OnClickRarity(Rarity rarity) {
@@ -102,13 +112,17 @@ void UiRune::UpdateSelectedTowerUi() {
 
 void UiRune::UpdateRuneSlots() {
     const std::vector<UiRuneSlot*>& slots = settings.uiRuneSlotArr;
-    for (UiRuneSlot* slot : slots) slot->UnEquipRune();
+    ClearRuneSlots();
     const std::vector<PlayerRune> worn = RuneTracker::Instance()->GetRuneDataArr(selectedTower);
     for (const PlayerRune& rune : worn) {
         if (rune.rune && rune.slotIndex >= 0 && rune.slotIndex < std::ssize(slots))
             slots[rune.slotIndex]->EquipRune(rune);
     }
     settings.runeStats.Init(settings.towerLevelData.GetTowerStat(selectedTower, 0), worn);
+}
+
+void UiRune::ClearRuneSlots() const {
+    for (UiRuneSlot* slot : settings.uiRuneSlotArr) slot->UnEquipRune();
 }
 
 void UiRune::InitRuneCollection(Rarity rarity) {

@@ -31,13 +31,15 @@ public:
     /// The towers that can wear runes, in the order in which they are unlocked.
     static std::vector<const TowerStatCollection*> RuneTowers(const TowerLevelData& towers);
 
-    void OnClickRarity(Rarity rarity);
+    void OnClickCommon() { OnClickRarity(Rarity::Common); }
+    void OnClickRare() { OnClickRarity(Rarity::Rare); }
+    void OnClickEpic() { OnClickRarity(Rarity::Epic); }
 
 private:
-    void OnWake() override;
     void OnEnable() override;
-    void OnDisable() override { subscriptions.Clear(); }
+    void OnDisable() override;
 
+    void OnClickRarity(Rarity rarity);
     void HandleTowerSelected(UiRuneTowerItem& tab);
     void HandleRuneSelected(const PlayerRune& rune);
     void HandleEquipRune();
@@ -49,6 +51,7 @@ private:
     void UpdateSelectedTowerUi();
     /// Brings the slots and the preview in line with the inventory.
     void UpdateRuneSlots();
+    void ClearRuneSlots() const;
     void InitRuneCollection(Rarity rarity);
     void RefreshRuneCollection() { InitRuneCollection(selectedRarity); }
     void UpdateRarityButtons(Rarity rarity);

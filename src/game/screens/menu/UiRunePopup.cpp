@@ -32,7 +32,7 @@ void UiRunePopup::HideRunePopup() {
 void UiRunePopup::Init() {
     UpdateText();
     settings.window.TurnOn();
-    settings.runeItem.Init(currentPlayerRune, true);
+    UpdateIcon();
     SetButtonText();
     const auto colour = settings.runeData.pRuneRarityColorMap.find(Rune().rarity);
     if (colour != settings.runeData.pRuneRarityColorMap.end()) {

@@ -47,6 +47,7 @@ private:
 
     void Init();
     void UpdateText();
+    void UpdateIcon() const { settings.runeItem.Init(currentPlayerRune, true); }
     void SetButtonText();
     void UpdateCloseButton();
     void ShowToolTip(std::string_view text);

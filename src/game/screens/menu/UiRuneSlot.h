@@ -16,7 +16,9 @@ public:
 
     explicit UiRuneSlot(const Settings& inSettings) : settings(inSettings) {}
 
-    Signal<> onRuneRemoved;
+    /// Called after the rune has been taken out.
+    void RegisterRunUnEquip(Action callback) { onRuneRemoved.Add(std::move(callback)); }
+    void UnRegisterRunUnEquip(const Action& callback) { onRuneRemoved.Remove(callback); }
 
     bool pIsOccupied() const { return currentPlayerRuneData.rune.has_value(); }
     /// These two change only what the slot shows. An occupied slot keeps its rune.
@@ -30,6 +32,7 @@ private:
     void ShowOccupation();
 
     Settings settings;
+    Signal<> onRuneRemoved;
     PlayerRune currentPlayerRuneData;
 };
 

@@ -25,7 +25,8 @@ public:
 
     explicit UiRuneTowerItem(const Settings& inSettings) : settings(inSettings) {}
 
-    Signal<UiRuneTowerItem&> onSelected;
+    void RegisterOnSelected(Delegate<UiRuneTowerItem&> callback) { onSelected.Add(std::move(callback)); }
+    void UnRegisterOnSelected(const Delegate<UiRuneTowerItem&>& callback) { onSelected.Remove(callback); }
 
     TowerType pTowerType() const { return towerType; }
     void InitTowerItem(const TowerStatCollection& entry);
@@ -35,6 +36,7 @@ public:
 
 private:
     Settings settings;
+    Signal<UiRuneTowerItem&> onSelected;
     Vec2 defaultScale = settings.mainTransform.Place().size;
     ui::PanelStyle defaultStyle = settings.containerActive.style;
     TowerType towerType = TowerType::None;

@@ -12,9 +12,11 @@ std::string_view IconName(CurrencyType currency) {
     return {};
 }
 
+void TintPrice(ui::Label& label, bool affordable) { label.SetColour(affordable ? kWhite : kRed); }
+
 void ShowPrice(ui::Label& label, CurrencyType currency, int price, bool affordable) {
     label.Format("<sprite={}>{}", IconName(currency), price);
-    label.SetColour(affordable ? kWhite : kRed);
+    TintPrice(label, affordable);
 }
 
 }  // namespace Orvane::Valdrost

@@ -40,7 +40,8 @@ void UiFTUE::OnFrame(float) {
     if (target.state != shownAs) {
         DisableUi();
         shownAs = target.state;
-        ftueLevelData->pauseGame&& shownAs != State::Hidden ? Tutorial().HoldPause() : Tutorial().TryTogglePause();
+        const bool pauses = ftueLevelData->pauseGame && shownAs != State::Hidden;
+        pauses ? Tutorial().HoldPause() : Tutorial().TryTogglePause();
     }
     if (shownAs != State::Hidden) ShowStep(target);
 }

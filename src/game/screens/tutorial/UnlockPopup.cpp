@@ -32,7 +32,7 @@ void UnlockPopup::Present(bool isEnemy, const Sprite& icon, std::string_view nam
     settings.friendlyLight.SetVisible(!isEnemy);
     settings.hostileLight.SetVisible(isEnemy);
     AudioHandler::PlayTempBuffPopUpAudio();
-    settings.panelContainer.TurnOn();
+    TogglePanel(true);
 }
 
 }  // namespace Orvane::Valdrost

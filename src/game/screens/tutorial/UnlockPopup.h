@@ -31,7 +31,8 @@ public:
 
     explicit UnlockPopup(const Settings& inSettings);
 
-    void ClosePanel() { settings.panelContainer.TurnOff(); }
+    void TogglePanel(bool showPanel) const { settings.panelContainer.SetOn(showPanel); }
+    void ClosePanel() const { TogglePanel(false); }
     /// Only pauses. The special tiles have an introduction of their own.
     void HandleNewTileUnlocked() const { GameplayPause::Hold(settings.panelContainer); }
 

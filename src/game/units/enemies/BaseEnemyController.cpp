@@ -15,6 +15,15 @@
 #include "platform/physics/Collider.h"
 
 namespace Orvane::Valdrost::Enemy {
+namespace {
+
+/// Of a route that is not empty.
+std::ptrdiff_t GetNearestPointIndex(const Path& route, Vec3 position) {
+    return std::ranges::min_element(route, {}, [position](Vec3 point) { return SquaredDistance(point, position); }) -
+           route.begin();
+}
+
+}  // namespace
 
 BaseEnemyController* BaseEnemyController::Of(const Collider& collider) {
     if (collider.Object().tag != ProjectConstants::EnemyTag) return nullptr;
@@ -52,15 +61,13 @@ void BaseEnemyController::OnInstantiate(EventPayload arg) {
 void BaseEnemyController::Init() {
     route.clear();
     givenUpOn.clear();
-    slowAreaCount = 0;
-    debuff = {};
     isVictoriousDeath = false;
 
     CombatHandler().Init(*this);
     if (auto* healer = Object().Find<HealingHandler>()) healer->Init(*this);
     CombatHandler().SetTargetBackToKing();
     movementHandler->Init();
-    UpdateMovmentSpeed();
+    ResetEnemy();
     ToggleAISystems(!GameplayPause::IsPaused());
     ChangeState(firstState, true);
 }
@@ -98,7 +105,7 @@ void BaseEnemyController::OnPathChanged(EventPayload arg) {
 void BaseEnemyController::RejoinRoute() {
     if (route.empty()) return;
     const Vec3 here = Position();
-    auto next = std::ranges::min_element(route, {}, [here](Vec3 point) { return SquaredDistance(point, here); });
+    auto next = route.begin() + GetNearestPointIndex(route, here);
     if (next + 1 != route.end()) ++next;
 
     // The point where it joins stands twice: its lane turns there.
@@ -141,6 +148,10 @@ void BaseEnemyController::OnDeath() {
     // Before the announcement: the last death of a match wins it, and the win saves the game.
     if (!isVictoriousDeath) CreditGems(stats);
     EventController::TriggerEvent(EventID::EVENT_ENEMY_DIED, EnemyDeathData{HitPoint(), *this, CombatHandler()});
+    SwitchToDeathState();
+}
+
+void BaseEnemyController::SwitchToDeathState() {
     PlayDeathFeedBack();
     if (!isVictoriousDeath) DropLoot(stats, Position());
     ChangeState(EnemyStates::DEATH);
@@ -176,6 +187,12 @@ void BaseEnemyController::TurnBackToKing() {
 void BaseEnemyController::ResetTarget() {
     CombatHandler().StopAttack();
     ChangeState(EnemyStates::IDLE);
+}
+
+void BaseEnemyController::ResetEnemy() {
+    slowAreaCount = 0;
+    debuff = {};
+    UpdateMovmentSpeed();
 }
 
 void BaseEnemyController::UpdateSlowArea(bool enter) {

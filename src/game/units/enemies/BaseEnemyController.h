@@ -76,6 +76,8 @@ public:
     /// Called by its combat handler.
     void OnDeath();
     void ReturnToPool() override;
+    /// Ends its slows from traps and debuffs.
+    void ResetEnemy();
 
     // Driven by the registry
 
@@ -140,14 +142,15 @@ protected:
 private:
     void OnWake() override;
     void OnEnable() override { AddListeners(); }
-    void OnDisable() override { subscriptions.Clear(); }
-
+    void OnDisable() override { RemoveListeners(); }
     void AddListeners();
+    void RemoveListeners() { subscriptions.Clear(); }
     void Init();
     void OnPathChanged(EventPayload arg);
     void RejoinRoute();
     void FollowLane(std::span<const Vec3> points);
     void OnTargetReached();
+    void SwitchToDeathState();
     void OnDamageReceived(const Damage& damage);
     /// Stops the attack and looks for a target afresh.
     void ResetTarget();

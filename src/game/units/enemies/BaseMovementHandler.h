@@ -25,6 +25,7 @@ public:
     void SetPath(std::span<const Vec3> unitSetPath);
     /// Makes its own way to the point. Cheap to repeat.
     void MoveTo(Vec3 targetPosition);
+    void MoveTo(const SceneObject& target) { MoveTo(target.Position()); }
     void StopMoving();
     void SetPosition(Vec3 position) { _agent.Teleport(position); }
     void LookAtTarget(Vec3 target, float rotationTime);

@@ -30,13 +30,16 @@ public:
     void SetFrozen(bool frozen) {
         if (frozen == cachedSpeed.has_value()) return;
         if (frozen) {
-            cachedSpeed = std::exchange(animator.speed, 0.0f);
+            CacheAnimationSpeed();
+            animator.speed = 0;
         } else {
             animator.speed = *std::exchange(cachedSpeed, std::nullopt);
         }
     }
 
 private:
+    void CacheAnimationSpeed() { cachedSpeed = animator.speed; }
+
     Animator& animator;
     /// Set while it is frozen.
     std::optional<float> cachedSpeed;

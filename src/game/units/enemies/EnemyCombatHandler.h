@@ -38,12 +38,14 @@ public:
 
     BaseEnemyController& Controller() const { return *controller; }
     EnemyType GetEnemyType() const;
-    Vec3 DeathEffectOffset() const { return settings.DeathEffectOffset; }
+    /// From the unit's feet.
+    Vec3 DeathEffectPosition() const { return settings.DeathEffectOffset; }
 
     // Health
 
     FactionTypes Faction() const override { return FactionTypes::ENEMY; }
     bool IsAlive() const override { return !isDead; }
+    bool IsDead() const { return isDead; }
     float GetHealth() const override { return currentHealth; }
     float GetMaxHealth() const override { return Stats().MaxHealth; }
     /// 0 once its shield is broken, and nothing for a kind that bears none.
@@ -68,7 +70,8 @@ public:
     bool IsTargetingKing() const;
     /// Logs an error for no object.
     bool IsTargetInAttackRange(const SceneObject* other) const;
-    bool IsCurrentTargetInAttackRange() const { return target && IsTargetInAttackRange(&target->Object()); }
+    bool IsTargetInAttackRange(const IDamageable& other) const { return IsTargetInAttackRange(&other.Object()); }
+    bool IsCurrentTargetInAttackRange() const { return target && IsTargetInAttackRange(*target); }
 
     // Attack
 
@@ -80,7 +83,8 @@ public:
     void AttackCurrentTarget();
     /// One full hit on each collider that belongs to a combatant.
     void AttackTargetsInRange(std::span<Collider* const> colliders);
-    Damage CreateDamage(IDamageable* victim) override { return CreateDamage(victim, Stats().AttackDamage); }
+    float GetAttackDamage() const { return Stats().AttackDamage; }
+    Damage CreateDamage(IDamageable* victim) override { return CreateDamage(victim, GetAttackDamage()); }
     Damage CreateDamage(IDamageable* victim, float damageVal);
 
     // Combatants that a sensor reports

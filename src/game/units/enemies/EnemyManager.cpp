@@ -4,6 +4,7 @@
 #include "game/units/HandleLists.h"
 #include "game/units/enemies/BaseEnemyController.h"
 #include "game/units/towers/TowerBase.h"
+#include "platform/core/Log.h"
 
 namespace Orvane::Valdrost::Enemy {
 
@@ -65,6 +66,10 @@ void EnemyManager::OnFrame(float deltaTime) {
 
 void EnemyManager::OnAfterFrame(float /*deltaTime*/) {
     Drive([](BaseEnemyController& enemy) { enemy.CustomLateUpdate(); });
+}
+
+void EnemyManager::OnEnemyDead(const IDamageable* damageable) {
+    if (!damageable) Log::Error("damagable is null for OnEnemyDead");
 }
 
 void EnemyManager::OnEnemySpawned(EventPayload arg) { RegisterEnemy(arg.As<BaseEnemyController>()); }

@@ -40,6 +40,9 @@ public:
     /// The king when no tower is placed.
     TowerBase* GetNearestTower(Vec3 position) const;
 
+    /// Only reports a death that names nobody. The list follows `EVENT_ENEMY_DIED`.
+    static void OnEnemyDead(const IDamageable* damageable);
+
 private:
     void OnWake() override;
     void OnEnable() override;

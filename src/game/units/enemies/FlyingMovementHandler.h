@@ -4,7 +4,7 @@
 
 namespace Orvane::Valdrost::Enemy {
 
-/// The mover of an enemy that flies. It skips all of a route but its end, and so crosses the field almost straight.
+/// The mover of an enemy that flies. It takes a short cut to the last bend of its route.
 class FlyingMovementHandler final : public BaseMovementHandler {
 public:
     using BaseMovementHandler::BaseMovementHandler;

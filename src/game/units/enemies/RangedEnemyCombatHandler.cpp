@@ -14,7 +14,7 @@ void RangedEnemyCombatHandler::Attack(IDamageable& victim) {
     // A troop stands at its tower's foot, so a shot meant for one must not stop at towers.
     const bool isTower = victim.Object().tag == ProjectConstants::TowerTag;
     shot->OnInstantiate(isTower ? ProjectConstants::TowerTag : std::string_view{});
-    shot->LaunchProjectile(victim.Object(), {.Target = victim, .Value = Stats().AttackDamage}, Stats().ProjectileSpeed);
+    shot->LaunchProjectile(victim.Object(), CreateEnemyDamage(victim), Stats().ProjectileSpeed);
 }
 
 }  // namespace Orvane::Valdrost::Enemy

@@ -16,6 +16,7 @@ public:
 
 private:
     void Attack(IDamageable& victim) override;
+    Damage CreateEnemyDamage(IDamageable& victim) const { return {.Target = victim, .Value = GetAttackDamage()}; }
 
     std::string ProjectileTag;
     SceneObject& projectileSpawnPoint;

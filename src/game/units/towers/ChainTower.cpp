@@ -7,7 +7,7 @@
 
 namespace Orvane::Valdrost {
 
-void ChainTower::IntervalBeat() {
+void ChainTower::FireLightning() {
     FindChain();
     if (chain.empty()) return;
     PlayFiringFeedback();

@@ -11,7 +11,8 @@ public:
         : TowerBase(std::move(inSettings)), lightningRange(inLightningRange) {}
 
 private:
-    void IntervalBeat() override;
+    void IntervalBeat() override { FireLightning(); }
+    void FireLightning();
     void FindChain();
     void DrawChain() const;
 

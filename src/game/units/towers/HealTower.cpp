@@ -7,7 +7,7 @@
 
 namespace Orvane::Valdrost {
 
-void HealTower::IntervalBeat() {
+void HealTower::HealInRange() {
     PulseCircleSystem.startSize = Stats().radius;
     PulseCircleSystem.Play();
     PlayFiringFeedback();

@@ -14,7 +14,8 @@ public:
         : TowerBase(std::move(inSettings)), PulseCircleSystem(inPulse) {}
 
 private:
-    void IntervalBeat() override;
+    void IntervalBeat() override { HealInRange(); }
+    void HealInRange();
 
     ParticleSystem& PulseCircleSystem;
 };

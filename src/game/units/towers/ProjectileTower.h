@@ -26,7 +26,7 @@ protected:
     void IntervalBeat() override { ShootProjectile(); }
     void TowerEnemiesUpdated() override { isChoiceDue = true; }
 
-    virtual void ShootProjectile();
+    void ShootProjectile() override;
     /// The kind's rule: the closest enemy, which for an ice tower must not be iced.
     virtual BaseEnemyController* GetAppropriateTarget() const;
 

@@ -31,14 +31,18 @@ void TowerBase::OnEnable() {
     subscriptions.Listen(EVENT_ENEMY_ENAGED_TOWER, Bind(*this, &TowerBase::OnEnemyEngaged));
     subscriptions.Listen(EVENT_TOWER_PLACED, Bind(*this, &TowerBase::OnTowerPlaced));
     subscriptions.Listen(EVENT_LEVEL_BOOST_SELECTED, Bind(*this, &TowerBase::OnBoostSelected));
-    if (auto* boosts = BoostTracker::Instance())
+    if (auto* boosts = BoostTracker::Instance()) {
         boosts->RegisterBoostDataUpdated(Bind(*this, &TowerBase::OnBoostsChanged));
+    }
+    if (settings.AnimationBridge) settings.AnimationBridge->FireNow.AddOnce(Bind(*this, &TowerBase::ShootProjectile));
 }
 
 void TowerBase::OnDisable() {
     subscriptions.Clear();
-    if (auto* boosts = BoostTracker::Instance())
+    if (auto* boosts = BoostTracker::Instance()) {
         boosts->UnRegisterBoostDataUpdated(Bind(*this, &TowerBase::OnBoostsChanged));
+    }
+    if (settings.AnimationBridge) settings.AnimationBridge->FireNow.Remove(Bind(*this, &TowerBase::ShootProjectile));
 }
 
 void TowerBase::OnDestroy() { EventController::TriggerEvent(EventID::EVENT_TOWER_DESTROYED, *this); }
@@ -78,6 +82,7 @@ void TowerBase::UpgradeModelByLevel(int levelIndex) {
     // The aim carries over.
     shown->TowerFacingObject().SetLocalRotation(levelModel->TowerFacingObject().LocalRotation());
     levelModel = shown;
+    UpdateAnimator(&shown->animator);
     for (LevelModel* model : settings.ModelMap) model->Object().SetActive(model == shown);
 }
 

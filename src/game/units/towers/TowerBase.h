@@ -58,6 +58,8 @@ public:
         TowerHealthHandler* towerHealthHandler = nullptr;
         /// One for each level index.
         std::vector<LevelModel*> ModelMap;
+        /// Lets shots go whatever the level, for a tower whose models bring no bridge into play. May be null.
+        Orvane::Valdrost::ProjectileAnimationBridge* AnimationBridge = nullptr;
         Feedbacks feedbacks;
     };
 
@@ -76,8 +78,12 @@ public:
     TowerHealthHandler* HealthHandler() const { return settings.towerHealthHandler; }
     /// In order of entry.
     std::span<const Handle<BaseEnemyController>> EnemiesInRange() const { return towerEnemies; }
-    /// Of the model on show.
-    Animator& pTowerAnimator() const { return Model().animator; }
+    /// That of the model on show, unless it has been replaced since.
+    Animator& pTowerAnimator() const { return *towerAnimator; }
+    /// Null changes nothing.
+    void UpdateAnimator(Animator* animator) {
+        if (animator) towerAnimator = animator;
+    }
     bool IsEngagementMaxed() const { return MaxEngagementWeight <= float(engagementWeight); }
     /// How often it has done its work.
     int BeatCount() const { return beatCount; }
@@ -135,6 +141,7 @@ protected:
     void OnDestroy() override;
     void OnFrame(float deltaTime) override;
 
+    virtual void ShootProjectile() {}
     virtual void IntervalBeat() {}
     /// Every frame in which nothing is in range.
     virtual void EndIntervalBeat() {}
@@ -191,6 +198,7 @@ private:
     TowerStat dynamicTowerStat;
     int towerLevelIndex = 0;
     LevelModel* levelModel = settings.ModelMap.front();
+    Animator* towerAnimator = &levelModel->animator;
     float intervalDelta = 0;
     int beatCount = 0;
     bool isColliding = false;

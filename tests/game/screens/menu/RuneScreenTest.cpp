@@ -2,6 +2,7 @@
 #include "game/progression/RuneTracker.h"
 #include "game/screens/menu/MenuTest.h"
 #include "game/screens/menu/UiRuneItem.h"
+#include "game/screens/menu/UiRunePopup.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ TEST_F(RuneScreen, ARuneIsOnDiskWithItsPriceAndGoesOnTheChosenTower) {
 
     Tap("RuneAction");
     EXPECT_EQ(SpeedBonus(), "+10%");
+    Tap("RareRunes");
+    EXPECT_FALSE(Shows("RuneCell0"));
     Launch();
     Tap("RunesTab");
     EXPECT_EQ(SpeedBonus(), "") << "the screen opens on the archer";
@@ -97,6 +100,18 @@ TEST_F(RuneScreen, TheTutorialHidesTheCloseButtonOnlyWhileTheActionCanBeCarriedO
         Element("RuneCell0").Object().Get<UiRuneItem>().OnClickRune();
         ASSERT_FALSE(FTUEController::Instance()->IsFTUEStageComplete(FTUEData::kRunesStage));
         EXPECT_EQ(Shows("RuneClose"), canClose) << gems << " gems";
+    }
+}
+
+TEST_F(RuneScreen, TheTutorialLetsThePlayerOutOfARuneThatHasNoSlotToGoTo) {
+    StorePreferences(R"({"FTUE_INDEX_KEY":1})");
+    LaunchWithGems(0);
+    Tap("RunesTab");
+    auto& popup = *Service<World>().SceneRoot(static_cast<int>(ESceneIndex::EMainMenu))->FindInChildren<UiRunePopup>();
+    RuneTracker::Instance()->PurchaseRune(Rune(0));
+    for (const bool hasFreeSlot : {true, false}) {
+        popup.ShowRunePopup(Rune(0), {}, hasFreeSlot);
+        EXPECT_EQ(Shows("RuneClose"), !hasFreeSlot);
     }
 }
 

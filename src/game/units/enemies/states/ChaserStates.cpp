@@ -1,5 +1,8 @@
 #include "game/units/enemies/states/ChaserStates.h"
 
+#include "platform/core/Random.h"
+#include "platform/core/Services.h"
+
 namespace Orvane::Valdrost::Enemy {
 
 void IdleState::Enter() {
@@ -24,9 +27,13 @@ void ChaseState::FrameStep(float /*deltaTime*/) {
     }
 }
 
+float ChaseState::GetRandomValue(float value1, float value2) {
+    return Service<Random>().Below(2) == 0 ? value1 : value2;
+}
+
 void ChaseState::MoveToTarget() const {
     if (Combat().HasLivingTarget()) {
-        Controller.Chase(Offset());
+        Controller.Chase(CreateOffset());
     } else {
         Controller.ChangeState(EnemyStates::IDLE);
     }

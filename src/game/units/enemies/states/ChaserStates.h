@@ -27,9 +27,12 @@ public:
     void FrameStep(float deltaTime) override;
     void Exit() override { Combat().OnTargetLost.Remove(Bind(*this, &ChaseState::OnTargetLost)); }
 
+    /// One of the two, by the toss of a coin.
+    static float GetRandomValue(float value1, float value2);
+
 protected:
     /// Where it aims beside the target, so that a group arrives abreast.
-    virtual Vec3 Offset() const { return kRight * Controller.DestinationOffseter; }
+    virtual Vec3 CreateOffset() const { return kRight * Controller.DestinationOffseter; }
 
 private:
     void MoveToTarget() const;

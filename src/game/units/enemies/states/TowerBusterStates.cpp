@@ -42,11 +42,14 @@ void TB_AttackState::Fight(float deltaTime) {
 }
 
 void SB_AttackState::Fight(float /*deltaTime*/) {
-    const EnemyCharacterStats& stats = Controller.Stats();
+    Combat().AttackTargetsInRange(GetAllTargetsInRange());
+    Combat().TakeDamage({.Value = Controller.Stats().MaxHealth});
+}
+
+std::span<Collider* const> SB_AttackState::GetAllTargetsInRange() {
     const LayerMask towers = EnemyManager::Instance()->towerLayer;
-    Service<Physics>().OverlapSphere(Controller.Position(), stats.AttackRange, towers, targetsInRange);
-    Combat().AttackTargetsInRange(targetsInRange);
-    Combat().TakeDamage({.Value = stats.MaxHealth});
+    Service<Physics>().OverlapSphere(Controller.Position(), Controller.Stats().AttackRange, towers, targetsInRange);
+    return targetsInRange;
 }
 
 }  // namespace Orvane::Valdrost::Enemy

@@ -20,7 +20,7 @@ public:
     void FrameStep(float deltaTime) override;
 
 private:
-    Vec3 Offset() const override { return Vec3{0}; }
+    Vec3 CreateOffset() const override { return Vec3{0}; }
     void CheckForTowers() const;
 
     float detectionTimer = 0;
@@ -46,6 +46,7 @@ public:
 
 private:
     void Fight(float deltaTime) override;
+    std::span<Collider* const> GetAllTargetsInRange();
 
     std::vector<Collider*> targetsInRange;
 };

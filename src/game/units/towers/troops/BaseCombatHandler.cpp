@@ -12,12 +12,16 @@ void BaseCombatHandler::AttackTarget(IDamageable& inTarget) {
     Object().LookAt(inTarget.Position());
 }
 
-void BaseCombatHandler::CustomUpdate(float deltaTime) {
+IDamageable* BaseCombatHandler::CheckTarget() {
     IDamageable* victim = target.Get();
-    if (!victim || glm::distance(Position(), victim->Position()) > settings.attackRange) {
-        target = {};
-        return;
-    }
+    if (victim && glm::distance(Position(), victim->Position()) <= settings.attackRange) return victim;
+    target = {};
+    return nullptr;
+}
+
+void BaseCombatHandler::CustomUpdate(float deltaTime) {
+    IDamageable* victim = CheckTarget();
+    if (!victim) return;
     if (cooldownDelta >= attackCooldown) {
         cooldownDelta = 0;
         AttackBeat(*victim);

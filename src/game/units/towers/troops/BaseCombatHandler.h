@@ -40,6 +40,8 @@ protected:
     float attackCooldown = 1;
 
 private:
+    /// Null, and the beat stops, once the target is dead or out of reach.
+    IDamageable* CheckTarget();
     void UpdateHealth() const;
 
     Settings settings;

@@ -15,7 +15,7 @@ void TroopCombatHandler::AttackBeat(IDamageable& victim) {
     const Damage blow{.Attacker = this, .Target = victim, .Value = attackDamage, .Type = DamageType::TROOP};
     animationHandler.PlayAttackAnimation();
     AudioHandler::PlaySwordHitAudio();
-    victim.TakeDamage(RollCritical(blow, criticalDamageProbability, criticalDamageModifier));
+    victim.TakeDamage(UpdateDamage(blow));
 }
 
 }  // namespace Orvane::Valdrost

@@ -16,6 +16,9 @@ public:
 
 private:
     void AttackBeat(IDamageable& victim) override;
+    Damage UpdateDamage(const Damage& blow) const {
+        return RollCritical(blow, criticalDamageProbability, criticalDamageModifier);
+    }
 
     Enemy::EnemyAnimationHandler animationHandler;
     float attackDamage = 0;

@@ -13,19 +13,23 @@ void TroopTower::GenerateTroops() {
     if (const auto* tracker = TowerUpgradeTracker::Instance()) {
         SetCurrentLevel(std::max(CurrentLevel(), tracker->GetTowerIndex(*this)));
     }
-    const auto wanted = std::min(std::size_t(garrison.minTroops + CurrentLevel()), garrison.troopPositions.size());
-    for (std::size_t index = 0; index < wanted; ++index) AddNewTroop(index);
+    for (int index = 0; index < garrison.minTroops + CurrentLevel(); ++index) AddNewTroop(index);
 }
 
 void TroopTower::AddNewTroop(std::size_t index) {
-    if (index == towerTroops.size()) {
-        SceneObject& spot = *garrison.troopPositions[index];
-        towerTroops.push_back(&spot.Instantiate(garrison.baseTroopTemplate).Get<BaseTroopBehaviour>());
-        towerTroops.back()->InitTroop(spot);
+    if (index >= towerTroops.size()) {
+        SceneObject* spot = GetAvilableTroopSpot();
+        if (!spot) return;
+        towerTroops.push_back(&spot->Instantiate(garrison.baseTroopTemplate).Get<BaseTroopBehaviour>());
+        towerTroops.back()->InitTroop(*spot);
     } else if (!towerTroops[index]->IsAlive()) {
         towerTroops[index]->Ressurect();
     }
     towerTroops[index]->RegisterTroopDeath(Bind(*this, &TroopTower::HandleTroopDeath));
+}
+
+SceneObject* TroopTower::GetAvilableTroopSpot() const {
+    return towerTroops.size() < garrison.troopPositions.size() ? garrison.troopPositions[towerTroops.size()] : nullptr;
 }
 
 void TroopTower::UpdateBoostStats() {
@@ -34,16 +38,19 @@ void TroopTower::UpdateBoostStats() {
 }
 
 void TroopTower::TowerEnemiesUpdated() {
-    nextInQueue = 0;
+    RefreshQueue();
     UpdateTroopTargets();
 }
 
+Enemy::BaseEnemyController* TroopTower::GetEnemyFromQueue() {
+    return nextInQueue < EnemiesInRange().size() ? EnemiesInRange()[nextInQueue++].Get() : nullptr;
+}
+
 void TroopTower::UpdateTroopTargets() {
-    const auto enemies = EnemiesInRange();
     for (BaseTroopBehaviour* troop : towerTroops) {
         if (!troop->IsAlive()) continue;
-        if (nextInQueue < enemies.size()) {
-            troop->UpdateEnemy(*enemies[nextInQueue++]);
+        if (BaseEnemyController* enemy = GetEnemyFromQueue()) {
+            troop->UpdateEnemy(*enemy);
         } else {
             troop->RemoveEnemy();
         }

@@ -36,6 +36,11 @@ private:
 
     void GenerateTroops();
     void AddNewTroop(std::size_t index);
+    /// Null when every spot has its troop.
+    SceneObject* GetAvilableTroopSpot() const;
+    void RefreshQueue() { nextInQueue = 0; }
+    /// Null when none is waiting.
+    BaseEnemyController* GetEnemyFromQueue();
     void UpdateTroopTargets();
     void HandleTroopDeath();
 

@@ -3,9 +3,25 @@
 #include "game/kit/AudioHandler.h"
 #include "platform/storage/ContentNode.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+
 namespace Orvane::Valdrost {
 
-// Checked values of the kinds that towers, shots and enemies all have.
+// The kinds of value that many content files have.
+
+inline std::string ReadText(const ContentNode& node) { return node.As<std::string>(); }
+
+/// A text with placeholders, which must fit arguments like these.
+template <class... Args>
+std::string ReadPattern(const ContentNode& node, const Args&... samples) {
+    try {
+        std::ignore = fmt::vformat(ReadText(node), fmt::make_format_args(samples...));
+    } catch (const fmt::format_error& error) {
+        node.Fail(fmt::format("its placeholders do not fit: {}", error.what()));
+    }
+    return ReadText(node);
+}
 
 inline float ReadPositive(const ContentNode& node) {
     const auto value = node.As<float>();

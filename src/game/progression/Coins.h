@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/progression/CurrencyManager.h"
-#include "platform/ui/Label.h"
 
 namespace Orvane::Valdrost {
 
-/// The match's money, as the controls that spend it see it.
+/// The match's money, for whatever spends it.
 namespace Coins {
 
 inline bool Cover(int price) {
@@ -18,8 +17,6 @@ inline bool Cover(int price) {
     CurrencyManager::Instance()->UpdateCurrencyCount(CurrencyType::CURRENCY_COIN, -std::int64_t{price});
     return true;
 }
-
-inline void TintPrice(ui::Label& label, int price) { label.SetColour(Cover(price) ? kWhite : kRed); }
 
 }  // namespace Coins
 
