@@ -36,7 +36,9 @@ PathManager& BuildPaths(SceneObject& object, const RouteConfig& routes, EnemySpa
     const auto addGraph = [&](std::string_view name, LayerMask obstacles) -> GridGraph& {
         return object.Add<GridGraph>(GridGraphSettings{std::string{name}, ArenaMap::kTileSize, obstacles});
     };
-    const auto buildPreview = [&routes](SceneObject& line) { line.Add<LineRenderer>(Stroke{routes.previewColor}); };
+    const auto buildPreview = [&routes](SceneObject& line) {
+        line.Add<LineRenderer>(Stroke{.color = routes.previewColor, .glows = true});
+    };
     return object.Add<PathManager>(PathManager::Settings{
         .groundTroopGraph = addGraph(kGroundGraph, LayerMask::Of(Layers::kBlockedTile)),
         .previewGraph = addGraph("PathTest", LayerMask::Of(Layers::kBlockedTile, Layers::kVirtualBlock)),
