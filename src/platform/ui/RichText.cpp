@@ -34,6 +34,9 @@ std::optional<unsigned> ParseNumber(std::string_view text) {
     return error == std::errc{} && end == text.data() + text.size() ? std::optional{number} : std::nullopt;
 }
 
+/// An icon's name becomes part of a path, and some texts come from stored files.
+bool IsSpriteName(std::string_view text) { return text.find_first_of("/\\") == text.npos; }
+
 /// Changes the glyph that comes next. False when the tag is none of ours.
 bool ApplyTag(std::string_view tag, const TextStyle& style, RichText::Glyph& next) {
     const std::string_view value = tag.substr(tag.find('=') + 1);
@@ -46,7 +49,7 @@ bool ApplyTag(std::string_view tag, const TextStyle& style, RichText::Glyph& nex
         next.colour = Color::Parse(value);
     } else if (tag == "/color") {
         next.colour.reset();
-    } else if (tag.starts_with("sprite=") && (!number || *number < style.sprites.size())) {
+    } else if (tag.starts_with("sprite=") && (number ? *number < style.sprites.size() : IsSpriteName(value))) {
         next.sprite.name = number ? std::string_view{style.sprites[*number].name} : value;
     } else {
         return false;

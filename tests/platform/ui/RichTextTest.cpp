@@ -40,6 +40,7 @@ TEST(RichText, TagsAreTakenOutAndAnythingElseIsText) {
         {"Wave <size=50>3</size>!", U"Wave 3!"},
         {"<sprite=0>5<sprite=gem><sprite=gem>", U"[coin]5[gem][gem]"},
         {"<sprite=1><size=big><color=red><b>", U"<sprite=1><size=big><color=red><b>"},
+        {"<sprite=../gem>", U"<sprite=../gem>"},
         {"1 < 2 <size=20>x", U"1 < 2 x"},
         {"2×€", U"2×€"},
         {"cut\xe2\x82", U"cut??"},
