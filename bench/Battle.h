@@ -18,7 +18,7 @@ struct Scenario {
 };
 
 /// A real match, interface and all, in which a scenario's wave meets 60 towers of every type and level.
-/// The wave's units, the towers and the king are too tough to fall, so the field is at least as full as in any game.
+/// The wave's units, the towers and the king have health without end, so the field is at least as full as in any game.
 class Battle {
 public:
     explicit Battle(const Scenario& scenario);

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Synthesiser.h"
 
+#include <future>
 #include <span>
 
 /// A sound. It is synthesised when its samples are first wanted, which a run without a mixer never does.
@@ -13,12 +14,16 @@ public:
     /// In seconds.
     float Length() const { return recipe.length; }
 
+    /// Starts on the samples in another thread: a tune takes many frames' time.
+    void SynthesiseAhead() const { Begin(std::launch::async); }
     std::span<const float> Samples() const {
-        if (samples.empty()) samples = Synthesise(recipe);
-        return samples;
+        Begin(std::launch::deferred);
+        return samples.get();
     }
 
 private:
+    void Begin(std::launch how) const;
+
     SoundRecipe recipe;
-    mutable std::vector<float> samples;
+    mutable std::shared_future<std::vector<float>> samples;
 };

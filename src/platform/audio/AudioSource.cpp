@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+void AudioSource::OnWake() {
+    if (settings.group == MixerGroup::Music && Services::Find<Mixer>()) clip.SynthesiseAhead();
+}
+
 void AudioSource::SetVolume(float volume) {
     settings.volume = Clamp01(volume);
     TellMixer();

@@ -28,6 +28,7 @@ public:
     bool IsPlaying() const;
 
 private:
+    void OnWake() override;
     void OnDisable() override { Stop(); }
 
     /// Seconds into the clip.

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kFirstSide = 2048, kLargestSide = 4096;
+constexpr int kColumnWidth = 8;
 
 }  // namespace
 
@@ -19,7 +20,7 @@ void UiAtlas::Grow() {
 }
 
 void UiAtlas::Allocate(int newSide) {
-    Clear();
+    filled.assign(std::size_t(newSide / kColumnWidth), 0);
     if (std::exchange(side, newSide) == newSide) return;
     texture.Configure(GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -46,13 +47,13 @@ std::optional<UiAtlas::Region> UiAtlas::Add(const Bitmap& bitmap) {
 }
 
 std::optional<Vec2i> UiAtlas::Reserve(Vec2i size) {
-    for (Shelf& shelf : shelves) {
-        const bool suits = size.y <= shelf.height && 2 * size.y > shelf.height;
-        if (suits && shelf.used + size.x <= side)
-            return Vec2i{std::exchange(shelf.used, shelf.used + size.x), shelf.top};
+    const std::ptrdiff_t width = (size.x + kColumnWidth - 1) / kColumnWidth;
+    Vec2i best{0, side};
+    for (std::ptrdiff_t first = 0; first + width <= std::ssize(filled); ++first) {
+        const int top = *std::max_element(filled.begin() + first, filled.begin() + first + width);
+        if (top < best.y) best = {first, top};
     }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + size.y > side || size.x > side) return std::nullopt;
-    shelves.push_back({top, size.y, size.x});
-    return Vec2i{0, top};
+    if (best.y + size.y > side) return std::nullopt;
+    std::fill_n(filled.begin() + best.x, width, best.y + size.y);
+    return Vec2i{best.x * kColumnWidth, best.y};
 }

@@ -93,13 +93,13 @@ void World::ChangeScenes() {
 void World::StartComponents() {
     // What a start call makes or enables starts in this same step.
     while (!waitingToStart.empty()) {
-        std::vector<Component*> batch;
+        starting.clear();
         for (const Handle<Component>& waiting : waitingToStart) {
-            if (waiting && waiting->running) batch.push_back(waiting.Get());
+            if (waiting && waiting->running) starting.push_back(waiting.Get());
         }
         waitingToStart.clear();
-        std::ranges::sort(batch, {}, &Component::creationOrder);
-        for (Component* component : batch) {
+        std::ranges::sort(starting, {}, &Component::creationOrder);
+        for (Component* component : starting) {
             if (!component->running || std::exchange(component->started, true)) continue;
             component->JoinPhases();
             component->OnStart();

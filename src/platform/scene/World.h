@@ -130,6 +130,7 @@ private:
     std::uint64_t componentsMade = 0;
     std::vector<Component*> beingBuilt;
     std::vector<Handle<Component>> waitingToStart;
+    std::vector<Component*> starting;
     std::vector<Doom> doomed;
     std::vector<std::unique_ptr<SceneObject>> retired;
     std::array<PhaseList, kPhaseCount> phases;
