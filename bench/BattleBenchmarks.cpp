@@ -10,6 +10,8 @@
 #include "playtest/Routes.h"
 #include "playtest/Sight.h"
 
+#include <ctime>
+
 namespace Bench {
 namespace {
 
@@ -50,14 +52,14 @@ void TimeFrames(benchmark::State& state, Battle& battle, const std::function<voi
 struct CrowdCost {
     std::vector<double> milliseconds, enemies;
 
-    /// Adds the mean of two seconds' frames.
+    /// Adds the mean of two seconds' frames, in processor time: other work on the machine would skew a ratio.
     void Measure(int crowd) {
         constexpr int kFrames = 120;
         Battle battle{Scenario::Crowd(crowd)};
         battle.Muster();
-        const Stopwatch watch;
+        const std::clock_t start = std::clock();
         battle.Host().RunFrames(kFrames);
-        milliseconds.push_back(watch.Milliseconds() / kFrames);
+        milliseconds.push_back(1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC / kFrames);
         enemies.push_back(Sight::EnemyCount());
         CheckStillRunning(battle);
     }

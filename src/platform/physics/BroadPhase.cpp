@@ -2,6 +2,13 @@
 
 #include <cmath>
 
+namespace {
+
+/// A cell gets this much room at once, so that a wave does not allocate all along its way.
+constexpr std::size_t kUsualCrowd = 32;
+
+}  // namespace
+
 BroadPhase::Place BroadPhase::PlaceOf(int layer, const Bounds& bounds) {
     const auto cellOf = [](float coordinate) {
         // Written so that a coordinate that is not a number gets a cell too.
@@ -21,6 +28,9 @@ void BroadPhase::Move(Collider& collider, const Place& from, const Place& to) {
         *std::ranges::find(cell, &collider) = cell.back();
         cell.pop_back();
     });
-    ForEachCell(to, [&](std::size_t index) { cells[index].push_back(&collider); });
+    ForEachCell(to, [&](std::size_t index) {
+        cells[index].reserve(kUsualCrowd);
+        cells[index].push_back(&collider);
+    });
     if (to.layer != Place::kNowhere) usedLayers = usedLayers | LayerMask::Of(to.layer);
 }

@@ -4,6 +4,13 @@
 
 #include <tuple>
 
+namespace {
+
+/// Room for this many is made at the first contact: among towers, an enemy is in many ranges at once.
+constexpr std::size_t kUsualContacts = 32;
+
+}  // namespace
+
 Physics::Physics() { Service<World>().physicsStepped.Add(Bind(*this, &Physics::Step)); }
 
 void Physics::PairLayers(int layer, LayerMask others) {
@@ -153,6 +160,7 @@ void Physics::BeginContact(Collider& first, Collider& second) {
     // Any listener may take either of them out of play, and even bring it back somewhere else.
     const auto bothRemain = [&] { return first.isSettled && second.isSettled; };
     const auto tell = [](Collider& self, Collider& other) {
+        self.contacts.reserve(kUsualContacts);
         self.contacts.push_back(&other);
         if (self.isTrigger || other.isTrigger) {
             self.triggerEnter.Raise(other);

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr std::size_t kLookAhead = 6;
+
+}  // namespace
+
 void PhaseList::Run(Phase phase, float deltaTime) {
     MergeJoining();
     const auto bit = static_cast<std::size_t>(phase);
     std::size_t kept = 0;
-    for (const Member member : members) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        // A large crowd outgrows the processor's caches, and its components lie all over the heap.
+        if (i + kLookAhead < members.size()) __builtin_prefetch(members[i + kLookAhead].component);
+        const Member member = members[i];
         Component& component = *member.component;
         if (!component.running || !component.wantedPhases[bit]) {
             component.listedPhases[bit] = false;

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/visual/Camera.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -50,6 +51,35 @@ TEST_F(InterfaceDrawing, AScreenThatOverflowsTheAtlasSettlesIntoOneDrawCall) {
 
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(RedAt(view.Capture(), {0, 0}), 255);
     EXPECT_EQ(view.Draw().drawCalls, 1);
+}
+
+TEST_F(InterfaceDrawing, RowsThatAreKeptBetweenFramesFollowEveryChange) {
+    Camera& camera = root.AddChild("Camera").Add<Camera>();
+    auto& card = canvas.AddChild<Panel>("Card", Centred({60, 60}, {0, -400}), PanelStyle{kWhite, 10});
+    auto& badge =
+        canvas.AddChild<Panel>("Badge", Centred({40, 40}, {20, -380}), PanelStyle{Color::Hex(0xff0000, 0.5f)});
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            card.Object().SetLocalPosition({100.5f, 90, 0});
+        },
+        [&] { badge.SetOpacity(0.5f); },
+        [&] {
+            card.Object().SetLocalPosition({0, 820, 0});
+        },
+        [&] { badge.SetVisible(false); },
+        [] {
+            Service<Device>().screenSize = {540, 1000};
+        },
+    };
+    for (const auto& change : changes) {
+        camera.coveredRows = {180, 90};
+        view.Draw();
+        change();
+        const Bitmap patched = view.Capture();
+        camera.coveredRows = Vec2i{0};
+        EXPECT_TRUE(patched.pixels == view.Capture().pixels) << &change - changes;
+    }
 }
 
 TEST(Icons, EveryOneDrawsSomething) {

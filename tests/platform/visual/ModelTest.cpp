@@ -32,6 +32,22 @@ protected:
     DrawList list;
 };
 
+TEST_F(ModelTest, OnlyFacesThatNoPoseCanShowAreLeftOut) {
+    const struct {
+        const char* second;
+        std::size_t triangles;
+    } cases[] = {
+        {R"({"box": 1, "at": [0, 0.5, 0]})", 12},                               // inside
+        {R"({"box": 1, "at": [0, 2, 0]})", 22},                                 // standing on it
+        {R"({"box": 1, "at": [0, 1, 0]})", 14},                                 // flush with its top
+        {R"({"part": "lid", "shapes": [{"box": 1, "at": [0, 0.5, 0]}]})", 24},  // may move out
+    };
+    for (const auto& [second, triangles] : cases) {
+        const Model& model = Load(fmt::format(R"({{"at": [0, 1, 0], "shapes": [{{"box": 2}}, {}]}})", second));
+        EXPECT_EQ(model.mesh.indices.size() / 3, triangles) << second;
+    }
+}
+
 TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutward) {
     const struct {
         const char* shape;
