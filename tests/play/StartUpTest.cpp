@@ -71,7 +71,7 @@ TEST_F(StartUp, ASceneRequestSavesCurrenciesThenSwitchesThenWritesTheFile) {
         EXPECT_THAT(Files::Read(SavePath()), HasSubstr(scene == ESceneIndex::EGameScene ? R"("PrimaryCurrency":5,)"
                                                                                         : R"("PrimaryCurrency":10,)"));
         AwaitScene(scene);
-        EXPECT_THAT(Service<World>().LoadedScenes(), ElementsAre(1, static_cast<int>(scene)));
+        EXPECT_THAT(Service<World>().LoadedScenes(), ElementsAre(1, int(scene)));
         EXPECT_FALSE(GameplayPause::IsPaused());
     }
 }

@@ -51,7 +51,7 @@ protected:
     /// Until the scene is there and the loading screen has gone.
     void AwaitScene(ESceneIndex scene) {
         const auto isShown = [scene] {
-            return Service<World>().SceneRoot(static_cast<int>(scene)) && !Service<ui::Screen>().Find("LoadingScreen");
+            return Service<World>().SceneRoot(int(scene)) && !Service<ui::Screen>().Find("LoadingScreen");
         };
         ASSERT_TRUE(host->RunUntil(isShown, 5));
     }

@@ -67,7 +67,7 @@ protected:
     void OpenMatch() { Reload(EventID::EVENT_LOAD_SCENE_REQUEST, ESceneIndex::EGameScene); }
     /// Raises an event that must lead to a new game scene, and waits for that.
     void Reload(EventID request, EventPayload arg) {
-        const Handle<SceneObject> old = Service<World>().SceneRoot(static_cast<int>(ESceneIndex::EGameScene));
+        const Handle<SceneObject> old = Service<World>().SceneRoot(int(ESceneIndex::EGameScene));
         EventController::TriggerEvent(request, arg);
         ASSERT_TRUE(host->RunUntil([&] { return !old; }, 5));
         AwaitScene(ESceneIndex::EGameScene);

@@ -1,5 +1,7 @@
 #include "playtest/Defence.h"
 
+#include <cmath>
+
 namespace Playtest {
 namespace {
 
@@ -36,7 +38,7 @@ Defence::Defence(const Content& inContent, const Arena& inArena, const std::vect
 void Defence::Add(const Post& post, const TowerStat& stat) {
     const TowerDesign& design = content.towers.Find(post.type)->design;
     const float range = stat.radius + kBodyRadius;
-    const int span = int(range / kTile + 0.5f);
+    const int span = int(std::lround(range / kTile));
     const Vec2i first = glm::max(post.cell - span, 0), last = glm::min(post.cell + span, arena.map.size - 1);
     for (std::size_t threat = 0; threat < threats.size(); ++threat) {
         const Toll toll = TollOn(threats[threat], design, stat, post.level, content.shots);

@@ -39,7 +39,7 @@ MatchWatch::MatchWatch(const Arena& inArena) : arena(inArena) {
     EventController::StartListening(EVENT_GAMEPLAY_PAUSE_TOGGLE, Bind(*this, &MatchWatch::OnPauseToggled));
     EventController::StartListening(EVENT_GAME_OVER, Bind(*this, &MatchWatch::OnGameOver));
 
-    const SceneObject& scene = *Service<World>().SceneRoot(static_cast<int>(ESceneIndex::EGameScene));
+    const SceneObject& scene = *Service<World>().SceneRoot(int(ESceneIndex::EGameScene));
     for (const std::string_view name : kPausingPanels) {
         const SceneObject* panel = scene.FindChild(name);
         if (!panel) Fault("the match has no panel named {}", name);

@@ -45,7 +45,7 @@ private:
         const float length = random.Range(0, random.Below(3) == 0 ? kShortLaunch : kLongLaunch);
         Monkey{session, random.NextBits()}.Play(std::min(length, float(seconds - tally.seconds)));
         watchdog.CheckStoredFiles();
-        progress.emplace();
+        progress = Progress{};
         random.Below(2) == 0 ? session.Quit() : Kill();
         session.CheckLog();
     }

@@ -15,7 +15,7 @@ using namespace Orvane::Valdrost;
 namespace Playtest::Sight {
 namespace {
 
-bool IsIn(ESceneIndex scene) { return Service<World>().SceneRoot(static_cast<int>(scene)) && !Shows("LoadingScreen"); }
+bool IsIn(ESceneIndex scene) { return Service<World>().SceneRoot(int(scene)) && !Shows("LoadingScreen"); }
 
 }  // namespace
 

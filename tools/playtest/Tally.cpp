@@ -4,6 +4,8 @@
 #include "game/units/towers/TowerBase.h"
 #include "platform/scene/World.h"
 
+#include <fmt/core.h>
+
 namespace Playtest {
 
 void Tally::CountLaunch() {

@@ -47,7 +47,7 @@ void PathManager::QOnMapScan() {
 
 void PathManager::OnUnitSpawn(EventPayload arg) const {
     auto& enemy = arg.As<BaseEnemyController>();
-    enemy.SetPath(unitSetPath.at(static_cast<std::size_t>(enemy.SpawnLocation())));
+    enemy.SetPath(unitSetPath.at(std::size_t(enemy.SpawnLocation())));
 }
 
 void PathManager::TogglePathVisual(EventPayload arg) const {

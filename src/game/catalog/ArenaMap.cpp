@@ -39,7 +39,8 @@ Vec3 ArenaMap::GateFacing(Vec2i gate) const {
         const bool backsOntoEdge = At(gate - step).ground == Ground::Hole;
         return std::tuple{opensOntoGround, backsOntoEdge, toKing.x * step.x + toKing.y * step.y};
     };
-    const Vec2i best = std::ranges::max({Vec2i{0, -1}, Vec2i{1, 0}, Vec2i{-1, 0}, Vec2i{0, 1}}, {}, meritOf);
+    const Vec2i steps[] = {{0, -1}, {1, 0}, {-1, 0}, {0, 1}};
+    const Vec2i best = *std::ranges::max_element(steps, {}, meritOf);
     return {best.x, 0, best.y};
 }
 

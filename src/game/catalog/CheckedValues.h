@@ -23,12 +23,6 @@ std::string ReadPattern(const ContentNode& node, const Args&... samples) {
     return ReadText(node);
 }
 
-inline float ReadPositive(const ContentNode& node) {
-    const auto value = node.As<float>();
-    node.Check(value > 0, "must be above 0");
-    return value;
-}
-
 /// A member that is not negative, and 0 when it is left out.
 template <class Number = float>
 Number ReadAmount(const ContentNode& node, std::string_view member) {

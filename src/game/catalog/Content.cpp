@@ -28,7 +28,7 @@ Content::Content(const ContentFolder& folder) : assets(std::make_shared<Assets>(
     battlefield = read("battlefield.json", ReadBattlefield, *assets);
     levels = ReadLevels(folder, towers, enemies);
 
-    theme = read("theme.json", ReadThemeColours);
+    theme = read("theme.json", ReadThemeColors);
     menu = read("menu.json", ReadMenu, *assets);
     hud = read("hud.json", ReadHud, *assets, towers);
 }

@@ -14,7 +14,7 @@
 #include "game/catalog/ShotDesign.h"
 #include "game/catalog/SoundTable.h"
 #include "game/catalog/TalentInfoSO.h"
-#include "game/catalog/ThemeColours.h"
+#include "game/catalog/ThemeColors.h"
 #include "game/catalog/UnitEffects.h"
 
 #include <memory>
@@ -45,7 +45,7 @@ struct Content {
     BattlefieldConfig battlefield;
     LevelDataSO levels;
 
-    ThemeColours theme;
+    ThemeColors theme;
     MenuContent menu;
     HudData hud;
     LandLooks lands;

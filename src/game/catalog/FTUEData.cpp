@@ -3,7 +3,7 @@
 namespace {
 
 FTUEData::FTUELevelData ReadStep(const ContentNode& node) {
-    const FTUEData::FTUELevelData step{
+    FTUEData::FTUELevelData step{
         .target = node.Get("target", FTUETarget::None),
         .showHand = node.Has("hand"),
         .isSwipeHand = node.Get("swipe", false),

@@ -72,9 +72,9 @@ struct FTUEData {
 
     std::vector<FTUEPhaseData> ftueDataCollection;
 
-    int pCollectionCount() const { return static_cast<int>(ftueDataCollection.size()); }
+    int pCollectionCount() const { return int(ftueDataCollection.size()); }
     const FTUEPhaseData& GetFTUEDataByIndex(int index) const { return ftueDataCollection.at(index); }
-    int GetPhaseCount(int index) const { return static_cast<int>(GetFTUEDataByIndex(index).ftueLevelDataList.size()); }
+    int GetPhaseCount(int index) const { return int(GetFTUEDataByIndex(index).ftueLevelDataList.size()); }
 };
 
 FTUEData ReadTutorial(const ContentNode& root);

@@ -7,8 +7,8 @@ namespace Orvane::Valdrost {
 
 int IGUpgradeData::GetCostForLevel(int currentLevel) const {
     if (!UseFormula) return currentLevel < std::ssize(UpgradeCosts) ? UpgradeCosts[currentLevel] : kExhausted;
-    const float price = std::pow(static_cast<float>(UpgradeCosts.front()), static_cast<float>(currentLevel));
-    return price < static_cast<float>(std::numeric_limits<int>::max()) ? static_cast<int>(price) : kExhausted;
+    const float price = std::pow(float(UpgradeCosts.front()), float(currentLevel));
+    return price < float(std::numeric_limits<int>::max()) ? int(price) : kExhausted;
 }
 
 }  // namespace Orvane::Valdrost

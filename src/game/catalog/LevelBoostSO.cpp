@@ -42,7 +42,7 @@ LevelBoostSO ReadBoosts(const ContentNode& root, const Assets& assets) {
 
     for (const ContentNode& node : root["boosts"].Items()) {
         LevelBoostData& boost = pool.BoostData.emplace_back(ReadBoost(node, assets));
-        boost.UniqueId = static_cast<int>(pool.BoostData.size());
+        boost.UniqueId = int(pool.BoostData.size());
     }
     return pool;
 }

@@ -2,7 +2,7 @@
 
 #include "game/catalog/Assets.h"
 #include "game/catalog/CheckedValues.h"
-#include "game/catalog/ThemeColours.h"
+#include "game/catalog/ThemeColors.h"
 
 namespace Orvane::Valdrost {
 namespace {

@@ -49,7 +49,7 @@ RuneDataSO ReadRunes(const ContentNode& root, const Assets& assets) {
     root["slots"].Check(runes.maxRunes > 0, "must be above 0");
     for (const Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic}) {
         const ContentNode group = root[NameOf(rarity)];
-        runes.pRuneRarityColorMap[rarity] = group["colour"].As<Color>();
+        runes.pRuneRarityColorMap[rarity] = group["color"].As<Color>();
         runes.runeCollection.emplace_back(
             rarity, group["runes"].List([rarity](const ContentNode& node) { return ReadRune(node, rarity); }));
         for (const RuneType type : {RuneType::Attack, RuneType::Range, RuneType::Speed}) {

@@ -46,9 +46,7 @@ const TalentInfoSO* TalentsDataSO::Find(int talentId) const {
 }
 
 void TalentsDataSO::FixID() {
-    const auto positionOf = [this](const TalentInfoSO* talent) {
-        return static_cast<int>(talent - GameTalents.data());
-    };
+    const auto positionOf = [this](const TalentInfoSO* talent) { return int(talent - GameTalents.data()); };
     for (TalentInfoSO& talent : GameTalents) {
         for (int& id : talent.UnlockCriteria) id = positionOf(Find(id));
     }

@@ -7,7 +7,7 @@ namespace Orvane::Valdrost {
 /// A level flight toward the target and on past it, which never ends by itself.
 class PiercingMotion final : public ProjectileMotionBase {
 public:
-    void Fire(SceneObject& inTarget, float inSpeed, Action /*onReached*/) override {
+    void Fire(SceneObject& inTarget, float inSpeed, const Action& /*onReached*/) override {
         ProjectileMotionBase::Fire(inTarget, inSpeed, {});
         motionDirection = NormalizedOrZero(Flat(targetPosition - Position()));
         Object().SetRotation(LookRotation(motionDirection));

@@ -4,9 +4,9 @@
 
 namespace Orvane::Valdrost {
 
-void ProjectileMotion::Fire(SceneObject& inTarget, float inSpeed, Action onReached) {
+void ProjectileMotion::Fire(SceneObject& inTarget, float inSpeed, const Action& onReached) {
     ProjectileMotionBase::Fire(inTarget, inSpeed, {});
-    onTargetReached = std::move(onReached);
+    onTargetReached = onReached;
     initialPosition = ghostPosition = Position();
     initialScale = Object().LocalScale();
     arcDelta = 0;

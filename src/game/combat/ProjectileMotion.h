@@ -21,7 +21,7 @@ public:
 
     explicit ProjectileMotion(const Settings& inSettings) : settings(inSettings) {}
 
-    void Fire(SceneObject& inTarget, float inSpeed, Action onReached) override;
+    void Fire(SceneObject& inTarget, float inSpeed, const Action& onReached) override;
 
 private:
     void OnDisable() override { onTargetReached = {}; }

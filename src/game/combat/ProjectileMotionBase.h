@@ -8,7 +8,7 @@ namespace Orvane::Valdrost {
 class ProjectileMotionBase : public Component {
 public:
     /// `onReached` is called once, by a motion that has an end.
-    virtual void Fire(SceneObject& inTarget, float inSpeed, Action /*onReached*/) {
+    virtual void Fire(SceneObject& inTarget, float inSpeed, const Action& /*onReached*/) {
         target = AimPoint{inTarget};
         speed = inSpeed;
         targetPosition = inTarget.Position();

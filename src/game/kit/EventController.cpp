@@ -12,7 +12,7 @@ struct EventTable {
 };
 
 Signal<EventPayload>& ListenersOf(EventID eventType) {
-    return Service<EventTable>().listeners.at(static_cast<std::size_t>(eventType));
+    return Service<EventTable>().listeners.at(std::size_t(eventType));
 }
 
 }  // namespace

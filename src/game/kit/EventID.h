@@ -54,4 +54,4 @@ enum class EventID {
     EVENT_SPEICAL_TILE_ACTIVE,         // TileType
 };
 
-inline constexpr std::size_t kEventCount = static_cast<std::size_t>(EventID::EVENT_SPEICAL_TILE_ACTIVE) + 1;
+inline constexpr std::size_t kEventCount = std::size_t(EventID::EVENT_SPEICAL_TILE_ACTIVE) + 1;

@@ -13,7 +13,7 @@ void Currency::UpdateCurrencyCount(std::int64_t modifier) {
 }
 
 void Currency::LoadCurrencyCount() {
-    const int stored = data.currency == CurrencyType::CURRENCY_GEM ? static_cast<int>(PlayerRecord().PrimaryCurrency)
+    const int stored = data.currency == CurrencyType::CURRENCY_GEM ? int(PlayerRecord().PrimaryCurrency)
                                                                    : Service<Preferences>().GetInt(data.currencyName);
     // Only a damaged file holds a debt, and it would swallow whatever the player earns.
     currencyCount = std::max(stored, 0);

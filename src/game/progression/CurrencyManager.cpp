@@ -55,7 +55,7 @@ void CurrencyManager::ResetXPLimit() {
 }
 
 void CurrencyManager::CalculateXPLimit() {
-    const auto entry = std::min(static_cast<std::size_t>(currentLevel), xpPerLevelAddition.size() - 1);
+    const auto entry = std::min(std::size_t(currentLevel), xpPerLevelAddition.size() - 1);
     currentXPLimit = SaturatingAdd(currentXPLimit, xpPerLevelAddition[entry]);
 }
 

@@ -17,7 +17,7 @@ void CustomAnalyticsManager::LevelCompletedHandler(bool isWin) {
 }
 
 void CustomAnalyticsManager::SendLevelWinEvent(int levelName) {
-    Service<Analytics>().GameFinished(static_cast<float>(levelName));
+    Service<Analytics>().GameFinished(float(levelName));
     Log::Info("Level Won Event{}", levelName);
 }
 

@@ -16,7 +16,7 @@ void FXManager::SpawnCoinFX(Vec3 targetPosition, int worth, Action callback) {
     LaunchCoin(targetPosition + settings.fxconfig.coinOffest, Carrying(worth, 1, std::move(callback)));
 }
 
-void FXManager::SpawnCoinBagFX(Vec3 targetPosition, int coinCount, Action callback) {
+void FXManager::SpawnCoinBagFX(Vec3 targetPosition, int coinCount, const Action& callback) {
     const Vec3 spread = settings.fxconfig.coinOffest;
     for (int coin = 1; coin <= coinCount; ++coin) {
         const float x = Service<Random>().Range(-spread.x, spread.x);
@@ -39,7 +39,7 @@ void FXManager::Launch(std::string_view tag, Vec3 position, const ui::Rect& targ
     auto& view = effect->Get<WispView>();
     view.Init(std::move(callback));
     view.particles.Play(Camera::Main()->WorldToScreenPoint(position), target);
-    StartRoutine(DisableFxAfterDelay(static_cast<float>(lifeSeconds), effect));
+    StartRoutine(DisableFxAfterDelay(float(lifeSeconds), effect));
 }
 
 void FXManager::LaunchCoin(Vec3 position, Action callback) {

@@ -27,7 +27,7 @@ public:
     /// One coin, whose action credits `worth` coins.
     void SpawnCoinFX(Vec3 targetPosition, int worth, Action callback);
     /// A scatter of `coinCount` coins; the last to be thrown runs the action, which credits them all.
-    void SpawnCoinBagFX(Vec3 targetPosition, int coinCount, Action callback);
+    void SpawnCoinBagFX(Vec3 targetPosition, int coinCount, const Action& callback);
 
     /// Single coins on their way.
     int ActiveCoins() const { return activeCoins; }

@@ -56,8 +56,7 @@ void GameBoostManager::ShowBoostPopup(EventPayload arg) {
 void GameBoostManager::OnBoostSelected(EventPayload arg) {
     const auto& pick = arg.As<LevelBoostEventData>();
     ++purchaseCounter[pick.UniqueId];
-    if (pick.StatBoostType == EStatBoost::EAddCoins)
-        CurrencyManager::Instance()->GrantCoins(static_cast<int>(pick.Amount));
+    if (pick.StatBoostType == EStatBoost::EAddCoins) CurrencyManager::Instance()->GrantCoins(int(pick.Amount));
 }
 
 }  // namespace Orvane::Valdrost

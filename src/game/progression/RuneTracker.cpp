@@ -76,10 +76,12 @@ void RuneTracker::EquipSlotToTower(TowerType towerType, const PlayerRune& player
     SavePlayerRuneTracking();
 }
 
-void RuneTracker::PurchaseRune(PlayerRune playerRune) {
+void RuneTracker::PurchaseRune(const PlayerRune& playerRune) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be the entry that changes.
+    const PlayerRune purchased = playerRune;
     if (PlayerRune* entry = FindEntry(playerRune)) entry->isOwned = true;
     SavePlayerRuneTracking();
-    EventController::TriggerEvent(EventID::EVENT_RUNE_PURCHASED, playerRune);
+    EventController::TriggerEvent(EventID::EVENT_RUNE_PURCHASED, purchased);
 }
 
 PlayerRune* RuneTracker::FindEntry(const PlayerRune& playerRune) {

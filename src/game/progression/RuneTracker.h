@@ -24,7 +24,7 @@ public:
     /// Empty when the inventory has no such group.
     std::span<const PlayerRune> RunesOf(Rarity rarity) const;
     /// The number of rarity groups.
-    int GetRuneCount() const { return static_cast<int>(playerRuneCollection.size()); }
+    int GetRuneCount() const { return int(playerRuneCollection.size()); }
 
     /// The runes that the type wears, in inventory order, padded to `maxRunes` with empty records.
     std::vector<PlayerRune> GetRuneDataArr(TowerType towerType) const;
@@ -38,7 +38,7 @@ public:
     void EquipSlotToTower(TowerType towerType, const PlayerRune& playerRune, int index);
     void UnEquipRune(const PlayerRune& playerRune) { EquipSlotToTower(TowerType::None, playerRune, -1); }
     /// Marks it owned and raises `EVENT_RUNE_PURCHASED`. The caller takes the gems.
-    void PurchaseRune(PlayerRune playerRune);
+    void PurchaseRune(const PlayerRune& playerRune);
 
     const int maxRunes;
 

@@ -30,8 +30,8 @@ LoadingScreen BuildLoadingScreen(SceneObject& parent, const Content& content) {
     BuildHill(screen, title);
     SceneObject& logo = BuildLogo(screen, theme, title, kLogoAnchor, {}).Object();
 
-    auto& busy = screen.AddChild<ui::Image>("Busy", ui::At(ui::kBottom, {0, 64}, {64, 64}), Sprite{"spinner"},
-                                            theme.colours.ink);
+    auto& busy =
+        screen.AddChild<ui::Image>("Busy", ui::At(ui::kBottom, {0, 64}, {64, 64}), Sprite{"spinner"}, theme.colors.ink);
     busy.Object().Add<ui::Sway>(ui::SwaySettings{.spin = 300});
     busy.SetVisible(false);
 

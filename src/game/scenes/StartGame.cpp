@@ -14,8 +14,7 @@ void StartGame(const Content& content) {
 
     World& world = Service<World>();
     const auto addScene = [&](ESceneIndex index, const char* name, void (*build)(SceneObject&, const Content&)) {
-        world.RegisterScene(static_cast<int>(index),
-                            {name, [&content, build](SceneObject& root) { build(root, content); }});
+        world.RegisterScene(int(index), {name, [&content, build](SceneObject& root) { build(root, content); }});
     };
     addScene(ESceneIndex::EInitScene, "Start-up", BuildStartUpScene);
 
@@ -23,7 +22,7 @@ void StartGame(const Content& content) {
 
     addScene(ESceneIndex::EGameScene, "Match", BuildGameScene);
 
-    world.RegisterScene(Analytics::kPreloadScene, Analytics::PreloadScene(static_cast<int>(ESceneIndex::EInitScene)));
+    world.RegisterScene(Analytics::kPreloadScene, Analytics::PreloadScene(int(ESceneIndex::EInitScene)));
     world.LoadScene(Analytics::kPreloadScene);
 }
 

@@ -68,7 +68,7 @@ Routine EnemySpawner::CountDownWaveStart(float delay) {
 
 Routine EnemySpawner::SpawnGroups(const EnemySpawnInfo& entry, float spawnDelay) {
     CheckForUnlock(entry.EnemyType);
-    const SpawnLocationData& gate = settings.spawnLocationData.at(static_cast<std::size_t>(entry.SpawnLocation));
+    const SpawnLocationData& gate = settings.spawnLocationData.at(std::size_t(entry.SpawnLocation));
     EventController::TriggerEvent(EVENT_SPAWN_LOCATION, entry.SpawnLocation);
     co_await Utilities::WaitForUnpaused(entry.WaveSubsetDelay, _isGamePaused);
 

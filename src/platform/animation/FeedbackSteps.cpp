@@ -37,10 +37,6 @@ void BurstStep::Begin(const FeedbackCue& cue) {
           origin ? origin->Rotation() : kNoRotation);
 }
 
-void EmitStep::Begin(const FeedbackCue&) { particles.Play(); }
-
-void EmitStep::End() { particles.Stop(); }
-
 void HapticStep::Begin(const FeedbackCue&) { Service<Device>().vibrate.Raise(strength, seconds); }
 
 void FloatingTextStep::Begin(const FeedbackCue& cue) {

@@ -7,7 +7,6 @@
 #include "platform/core/Color.h"
 #include "platform/core/Curve.h"
 
-class ParticleSystem;
 class Visual;
 struct Effect;
 
@@ -120,19 +119,6 @@ private:
     const Effect& effect;
     float scale;
     Vec3 offset;
-};
-
-/// Runs a particle system for a time.
-class EmitStep final : public FeedbackStep {
-public:
-    explicit EmitStep(ParticleSystem& inParticles, float seconds = kUntilStopped)
-        : FeedbackStep(seconds), particles(inParticles) {}
-
-private:
-    void Begin(const FeedbackCue&) override;
-    void End() override;
-
-    ParticleSystem& particles;
 };
 
 /// A pulse of the device, with a strength from 0 to 1.

@@ -4,15 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kEaseNames[] = {"Linear",  "InQuad", "OutQuad", "InOutQuad", "OutCubic",
-                                           "InQuart", "InBack", "OutBack", "OutBounce"};
-
-Ease ReadEase(const ContentNode& node) {
-    const auto found = std::ranges::find(kEaseNames, node.As<std::string>());
-    node.Check(found != std::end(kEaseNames), "there is no such ease");
-    return static_cast<Ease>(found - std::begin(kEaseNames));
-}
-
 /// Each key is [at, value] or [at, x, y, z].
 std::vector<Track::Key> ReadKeys(const ContentNode& track, std::string_view channel) {
     const auto node = track.Find(channel);
@@ -28,7 +19,7 @@ std::vector<Track::Key> ReadKeys(const ContentNode& track, std::string_view chan
 
 Track ReadTrack(const ContentNode& node) {
     return {node.Key(),
-            node.Has("ease") ? ReadEase(node["ease"]) : Ease::InOutQuad,
+            node.Get("ease", Ease::InOutQuad),
             ReadKeys(node, "move"),
             ReadKeys(node, "turn"),
             ReadKeys(node, "scale"),

@@ -8,12 +8,6 @@
 
 namespace {
 
-float ReadPositive(const ContentNode& node) {
-    const auto value = node.As<float>();
-    node.Check(value > 0, "must be above 0");
-    return value;
-}
-
 Sweep ReadSweep(const ContentNode& node) {
     if (node.IsNumber()) return {ReadPositive(node), ReadPositive(node)};
     const auto ends = node.List(ReadPositive);

@@ -63,7 +63,7 @@ bool Mixer::Voice::AddTo(std::span<float> output) {
             if (!settings.loop) return false;
             position = std::fmod(position, length);
         }
-        const auto index = static_cast<std::size_t>(position);
+        const auto index = std::size_t(position);
         const float next = samples[index + 1 < samples.size() ? index + 1 : 0];
         mixed += gain * (samples[index] + (next - samples[index]) * float(position - double(index)));
         position += settings.pitch;

@@ -13,7 +13,7 @@ constexpr float kPeak = 0.9f;
 constexpr float kRelease = 0.03f;
 constexpr float kEchoFeedback = 0.35f;
 
-std::size_t SamplesIn(float seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
+std::size_t SamplesIn(float seconds) { return std::size_t(std::lround(seconds * kSampleRate)); }
 
 /// Rounds off the jump of a saw or square wave, which would otherwise alias harshly.
 float EdgeCorrection(float phase, float step) {

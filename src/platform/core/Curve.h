@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -24,6 +26,10 @@ private:
 };
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InQuart, InBack, OutBack, OutBounce };
+constexpr auto EnumNames(Ease) {
+    return NameList("Linear", "InQuad", "OutQuad", "InOutQuad", "OutCubic", "InQuart", "InBack", "OutBack",
+                    "OutBounce");
+}
 
 /// Shapes a progress from 0 to 1. Every ease starts at 0 and ends at 1; the back eases overshoot in between.
 float Eased(Ease ease, float t);

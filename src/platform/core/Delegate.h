@@ -27,52 +27,52 @@ public:
 
     /// A method, which may take all of the arguments or none.
     template <class Object, class Method>
-        requires std::is_member_function_pointer_v<Method> Delegate(Object& target, Method inMethod)
-            : life(LifeOf(target)), object(&target) {
-            static_assert(sizeof(Method) <= sizeof(method));
-            std::memcpy(method.data(), &inMethod, sizeof(Method));
-            callMethod = [](const Delegate& self, [[maybe_unused]] Args... args) {
-                Method bound;
-                std::memcpy(&bound, self.method.data(), sizeof(Method));
-                if constexpr (std::invocable<Method, Object&, Args...>) {
-                    (static_cast<Object*>(self.object)->*bound)(args...);
-                } else {
-                    (static_cast<Object*>(self.object)->*bound)();
-                }
-            };
-        }
-
-        explicit operator bool() const { return life.IsAlive(); }
-
-        void operator()(Args... args) const {
-            if (!life.IsAlive()) return;
-            if (callMethod) {
-                callMethod(*this, args...);
+        requires(std::is_member_function_pointer_v<Method>)
+    Delegate(Object& target, Method inMethod) : life(LifeOf(target)), object(&target) {
+        static_assert(sizeof(Method) <= sizeof(method));
+        std::memcpy(method.data(), &inMethod, sizeof(Method));
+        callMethod = [](const Delegate& self, [[maybe_unused]] Args... args) {
+            Method bound;
+            std::memcpy(&bound, self.method.data(), sizeof(Method));
+            if constexpr (std::invocable<Method, Object&, Args...>) {
+                (static_cast<Object*>(self.object)->*bound)(args...);
             } else {
-                (*function)(args...);
+                (static_cast<Object*>(self.object)->*bound)();
             }
-        }
+        };
+    }
 
-        /// The same method of the same object, or copies of the same function.
-        bool operator==(const Delegate& other) const {
-            return object == other.object && life == other.life && method == other.method && function == other.function;
-        }
+    explicit operator bool() const { return life.IsAlive(); }
 
-    private:
-        template <class Object>
-        static Lifetime LifeOf(const Object& target) {
-            if constexpr (std::derived_from<Object, Tracked>) {
-                return target.Life();
-            } else {
-                return Lifetime::Endless();
-            }
+    void operator()(Args... args) const {
+        if (!life.IsAlive()) return;
+        if (callMethod) {
+            callMethod(*this, args...);
+        } else {
+            (*function)(args...);
         }
+    }
 
-        Lifetime life;
-        void* object = nullptr;
-        std::array<std::byte, 2 * sizeof(void*)> method{};
-        void (*callMethod)(const Delegate&, Args...) = nullptr;
-        std::shared_ptr<std::function<void(Args...)>> function;
+    /// The same method of the same object, or copies of the same function.
+    bool operator==(const Delegate& other) const {
+        return object == other.object && life == other.life && method == other.method && function == other.function;
+    }
+
+private:
+    template <class Object>
+    static Lifetime LifeOf(const Object& target) {
+        if constexpr (std::derived_from<Object, Tracked>) {
+            return target.Life();
+        } else {
+            return Lifetime::Endless();
+        }
+    }
+
+    Lifetime life;
+    void* object = nullptr;
+    std::array<std::byte, 2 * sizeof(void*)> method{};
+    void (*callMethod)(const Delegate&, Args...) = nullptr;
+    std::shared_ptr<std::function<void(Args...)>> function;
 };
 
 using Action = Delegate<>;
@@ -103,10 +103,8 @@ struct OwnedFunction {
 
 /// `Bind(*this, &Tower::OnPaused)`. Binding the same pair again gives an equal delegate, and allocates nothing.
 template <class Object, class Class, class Method>
-    requires std::is_function_v<Method> BoundMethod<Class, Method Class::*> Bind(Object& object,
-                                                                                 Method Class::*method) {
-        return {&object, method};
-    }
+    requires(std::is_function_v<Method>)
+BoundMethod<Class, Method Class::*> Bind(Object& object, Method Class::*method) { return {&object, method}; }
 
 /// `Bind(panel, [&panel] { ... })`: a function that is no longer called once `owner` is destroyed.
 template <class Function>

@@ -25,12 +25,12 @@ inline constexpr std::size_t kEnumCount = EnumNames(E{}).size();
 /// False for a number, read from a file perhaps, that is no member of the enumeration.
 template <NamedEnum E>
 constexpr bool IsKnown(E value) {
-    return static_cast<std::size_t>(value) < kEnumCount<E>;
+    return std::size_t(value) < kEnumCount<E>;
 }
 
 template <NamedEnum E>
 constexpr std::string_view NameOf(E value) {
-    return IsKnown(value) ? EnumNames(value)[static_cast<std::size_t>(value)] : "?";
+    return IsKnown(value) ? EnumNames(value)[std::size_t(value)] : "?";
 }
 
 template <NamedEnum E>

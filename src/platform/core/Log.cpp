@@ -13,7 +13,7 @@ Redirect::Sink activeSink;
 void Write(Level level, std::string_view message) {
     if (activeSink) return activeSink(level, message);
     const char* label = level == Level::Error ? "error" : level == Level::Warning ? "warning" : "info";
-    std::fprintf(stderr, "[%s] %.*s\n", label, static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", label, int(message.size()), message.data());
 }
 
 Redirect::Redirect(Sink sink) : previous(std::exchange(activeSink, std::move(sink))) {}

@@ -14,7 +14,7 @@ float Random::Value() { return float(NextBits() >> 40) / float((1 << 24) - 1); }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
-int Random::Below(int count) { return static_cast<int>(NextDouble() * count); }
+int Random::Below(int count) { return int(NextDouble() * count); }
 
 double Random::NextDouble() { return double(NextBits() >> 11) * 0x1p-53; }
 

@@ -24,7 +24,7 @@ public:
 
     template <class List>
     void Shuffle(List& list) {
-        for (int count = static_cast<int>(list.size()); count > 1; --count) {
+        for (int count = int(list.size()); count > 1; --count) {
             std::swap(list[Below(count)], list[count - 1]);
         }
     }

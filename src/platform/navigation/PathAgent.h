@@ -47,7 +47,6 @@ public:
     void Teleport(Vec3 position);
 
     bool HasPath() const { return !path.empty(); }
-    const Path& CurrentPath() const { return path; }
     /// Where the agent will stop; where it stands when it has no path.
     Vec3 PathEnd() const { return HasPath() ? path.back() : Position(); }
     /// False when the last `SetDestination` found no way to the point or, if that stands on a blocked node, to

@@ -26,7 +26,6 @@ public:
     /// Raised on both sides when neither is a trigger.
     Signal<const Collision&> collisionEnter;
 
-    bool IsTrigger() const { return isTrigger; }
     /// Also right while the collider is not running.
     virtual Shape WorldShape() const = 0;
     Bounds WorldBounds() const { return WorldShape().OuterBounds(); }

@@ -27,5 +27,4 @@ struct LayerMask {
     }
 };
 
-inline constexpr LayerMask kAllLayers = ~LayerMask{};
 inline constexpr LayerMask kDefaultCastLayers = ~LayerMask::Of(kIgnoreCastsLayer);

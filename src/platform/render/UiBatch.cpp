@@ -68,7 +68,7 @@ UiBatch::UiBatch() : program(kVertexShader, kFragmentShader) {
     glBindVertexArray(vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     SetFloatAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, position));
-    SetFloatAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, colour));
+    SetFloatAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, color));
     SetFloatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, texel));
     SetFloatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, shape));
     SetFloatAttribute(4, 2, sizeof(Vertex), offsetof(Vertex, radiusAndGrey));

@@ -14,7 +14,7 @@ public:
         /// In pixels.
         Vec2 position;
         /// Premultiplied.
-        Vec4 colour;
+        Vec4 color;
         /// The place in the atlas, then a gain and a bias for what is read there. A gain of 0 is a rounded box.
         Vec4 texel;
         /// For a rounded box, in widths of its soft edge: the place from its centre, then its corners' centre.

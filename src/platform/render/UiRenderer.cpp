@@ -54,25 +54,25 @@ void UiRenderer::SetPose(const ui::Pose& value) {
     scale = std::max({pose.Scale().x, pose.Scale().y, 0.001f});
 }
 
-std::optional<UiBatch::Quad> UiRenderer::MakeQuad(const ui::Box& box, ui::Gradient colour) const {
-    if (box.size.x <= 0 || box.size.y <= 0 || (colour.top.a <= 0 && colour.bottom.a <= 0)) return std::nullopt;
+std::optional<UiBatch::Quad> UiRenderer::MakeQuad(const ui::Box& box, ui::Gradient color) const {
+    if (box.size.x <= 0 || box.size.y <= 0 || (color.top.a <= 0 && color.bottom.a <= 0)) return std::nullopt;
     UiBatch::Quad quad{};
     for (std::size_t i = 0; i < quad.size(); ++i) {
-        const Color shade = kCorners[i].y > 0 ? colour.top : colour.bottom;
+        const Color shade = kCorners[i].y > 0 ? color.top : color.bottom;
         quad[i].position = pose.ToScreen(box.Min() + box.size * kCorners[i]);
-        quad[i].colour = Vec4{shade.r, shade.g, shade.b, 1} * shade.a * pose.opacity;
+        quad[i].color = Vec4{shade.r, shade.g, shade.b, 1} * shade.a * pose.opacity;
         quad[i].radiusAndGrey.y = pose.grey;
     }
     return quad;
 }
 
-void UiRenderer::DrawShape(const ui::Box& box, float radius, ui::Gradient colour, float blur) {
+void UiRenderer::DrawShape(const ui::Box& box, float radius, ui::Gradient color, float blur) {
     if (box.size.x <= 0 || box.size.y <= 0) return;
     // A sharp edge is smoothed across the box's own; a blurred one fades out inside it.
     const float edge = std::max(blur / 2, 1 / scale);
     const ui::Box solid = blur > 0 ? box.Inset(edge / 2) : box;
     const ui::Box covered = solid.Inset(-edge / 2);
-    std::optional<UiBatch::Quad> quad = MakeQuad(covered, colour);
+    std::optional<UiBatch::Quad> quad = MakeQuad(covered, color);
     if (!quad) return;
 
     radius = std::max(std::min({radius, solid.size.x / 2, solid.size.y / 2}), edge / 2);
@@ -95,15 +95,13 @@ void UiRenderer::DrawPicture(const Sprite& sprite, const ui::Box& box, Color tin
     DrawRegion({box.centre, entry.box.size * std::min(fit.x, fit.y)}, entry.region, tint, 1, 0);
 }
 
-void UiRenderer::DrawLetter(char32_t letter, Vec2 pen, float size, ui::Gradient colour, float spread) {
+void UiRenderer::DrawLetter(char32_t letter, Vec2 pen, float size, ui::Gradient color, float spread) {
     if (size <= 0) return;
     const Entry entry = LetterEntry(letter);
     const ui::Box box{pen + entry.box.centre * size, entry.box.size * size};
 
     // The gradient runs over the height of a capital, whatever the letter.
-    const auto shadeAt = [&](float y) {
-        return Mix(colour.bottom, colour.top, (y - pen.y) / (size * font.CapHeight()));
-    };
+    const auto shadeAt = [&](float y) { return Mix(color.bottom, color.top, (y - pen.y) / (size * font.CapHeight())); };
 
     const float texelsPerUnit = UiFont::kFieldSize / size;
     const float fatter = std::min(spread * texelsPerUnit, UiFont::kReach - 2.0f);
@@ -113,8 +111,8 @@ void UiRenderer::DrawLetter(char32_t letter, Vec2 pen, float size, ui::Gradient 
                (fatter - UiFont::kReach) * sharpness + 0.5f);
 }
 
-void UiRenderer::DrawRegion(const ui::Box& box, UiAtlas::Region region, ui::Gradient colour, float gain, float bias) {
-    std::optional<UiBatch::Quad> quad = MakeQuad(box, colour);
+void UiRenderer::DrawRegion(const ui::Box& box, UiAtlas::Region region, ui::Gradient color, float gain, float bias) {
+    std::optional<UiBatch::Quad> quad = MakeQuad(box, color);
     if (!quad) return;
     for (std::size_t i = 0; i < quad->size(); ++i) {
         (*quad)[i].texel = {glm::mix(region.from, region.to, Vec2{kCorners[i].x, 1 - kCorners[i].y}), gain, bias};

@@ -34,13 +34,13 @@ private:
 
     void SetPose(const ui::Pose& value) override;
     ui::FontMetrics& Font() override { return font; }
-    void DrawShape(const ui::Box& box, float radius, ui::Gradient colour, float blur) override;
+    void DrawShape(const ui::Box& box, float radius, ui::Gradient color, float blur) override;
     void DrawPicture(const Sprite& sprite, const ui::Box& box, Color tint) override;
-    void DrawLetter(char32_t letter, Vec2 pen, float size, ui::Gradient colour, float spread) override;
+    void DrawLetter(char32_t letter, Vec2 pen, float size, ui::Gradient color, float spread) override;
 
     /// Nothing when the quad would not be seen.
-    std::optional<UiBatch::Quad> MakeQuad(const ui::Box& box, ui::Gradient colour) const;
-    void DrawRegion(const ui::Box& box, UiAtlas::Region region, ui::Gradient colour, float gain, float bias);
+    std::optional<UiBatch::Quad> MakeQuad(const ui::Box& box, ui::Gradient color) const;
+    void DrawRegion(const ui::Box& box, UiAtlas::Region region, ui::Gradient color, float gain, float bias);
     Entry LetterEntry(char32_t letter);
     Entry PictureEntry(const Sprite& sprite, Vec2 size);
     UiAtlas::Region Store(const Bitmap& bitmap);

@@ -23,7 +23,7 @@ void Component::StopAllRoutines() {
 bool Component::IsRoutineRunning(RoutineId id) const { return std::ranges::find(routines, id) != routines.end(); }
 
 void Component::SetPhase(Phase phase, bool wanted) {
-    wantedPhases[static_cast<std::size_t>(phase)] = wanted;
+    wantedPhases[std::size_t(phase)] = wanted;
     if (wanted) JoinPhases();
 }
 

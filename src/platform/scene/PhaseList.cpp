@@ -10,7 +10,7 @@ constexpr std::size_t kLookAhead = 6;
 
 void PhaseList::Run(Phase phase, float deltaTime) {
     MergeJoining();
-    const auto bit = static_cast<std::size_t>(phase);
+    const auto bit = std::size_t(phase);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
         // A large crowd outgrows the processor's caches, and its components lie all over the heap.

@@ -19,7 +19,7 @@ void RoutineScheduler::ResumeAtEndOfFrame() {
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     const RoutineId id{++started};
-    Task& task = *tasks.emplace_back(std::make_unique<Task>(id, &owner, std::move(routine)));
+    Task& task = *tasks.emplace_back(std::make_unique<Task>(Task{id, &owner, std::move(routine)}));
     task.routine.frame.promise().wait = &task.wait;
     task.wait.resumeAt = task.routine.frame;
     owner.routines.push_back(id);

@@ -144,5 +144,4 @@ void SceneObject::MarkWorldStale() {
 void SceneObject::UpdateWorldTransform() const {
     world = parent ? parent->WorldTransform() * local : local;
     worldIsStale = false;
-    ++placementVersion;
 }

@@ -108,8 +108,6 @@ public:
 
     /// Destroys it with its children near the end of this frame, or of the first frame after `delay` seconds.
     void Destroy(float delay = 0);
-    /// `Destroy` has been called on it.
-    bool IsDoomed() const { return doomed; }
     /// Moves it out of its scene, so that it lasts to the end of the run.
     void KeepAcrossScenes();
 
@@ -137,11 +135,6 @@ public:
     /// Turns to face the point; stays as it is when it stands on it.
     void LookAt(Vec3 point);
 
-    /// Changes whenever the world transform may have: compare it to skip work on things that stand still.
-    std::uint32_t PlacementVersion() const {
-        WorldTransform();
-        return placementVersion;
-    }
     /// Raised when the layer changes, and at the first move after the world transform was last read.
     /// A listener only takes note: the move may not be complete yet.
     Signal<> placementChanged;
@@ -164,7 +157,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children;
     Transform local;
     mutable Transform world;
-    mutable std::uint32_t placementVersion = 0;
     mutable bool worldIsStale = true;
     int layer = 0;
     bool activeSelf = true;

@@ -116,7 +116,7 @@ void World::StepPhysics() {
     deltaTime = frameTime;
 }
 
-void World::RunPhase(Phase phase) { phases[static_cast<std::size_t>(phase)].Run(phase, deltaTime); }
+void World::RunPhase(Phase phase) { phases[std::size_t(phase)].Run(phase, deltaTime); }
 
 void World::DestroyDoomed() {
     // By index: a destruction may doom more, and those go now as well.

@@ -20,7 +20,7 @@ std::string Transform(std::string_view input, std::string_view key, std::string_
     std::string output(input.size() + kBlockSize, '\0');
     int body = 0, tail = 0;
     if (!context || !EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt) ||
-        !EVP_CipherUpdate(context.get(), Buffer(output), &body, Bytes(input), static_cast<int>(input.size())) ||
+        !EVP_CipherUpdate(context.get(), Buffer(output), &body, Bytes(input), int(input.size())) ||
         !EVP_CipherFinal_ex(context.get(), Buffer(output) + body, &tail)) {
         throw StorageError(encrypt ? "cannot encipher" : "cannot decipher: wrong key or damaged data");
     }
@@ -40,13 +40,13 @@ std::string Decrypt(std::string_view enciphered, std::string_view key, std::stri
 
 std::string SecureRandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(Buffer(bytes), static_cast<int>(count)) != 1) throw StorageError("no secure random bytes to be had");
+    if (RAND_bytes(Buffer(bytes), int(count)) != 1) throw StorageError("no secure random bytes to be had");
     return bytes;
 }
 
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(Buffer(text), Bytes(bytes), static_cast<int>(bytes.size())));
+    text.resize(EVP_EncodeBlock(Buffer(text), Bytes(bytes), int(bytes.size())));
     return text;
 }
 
@@ -54,7 +54,7 @@ std::string FromBase64(std::string_view text) {
     std::string bytes(text.size() / 4 * 3 + 3, '\0');
     // The decoder counts the padding as bytes.
     const int padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    const int count = EVP_DecodeBlock(Buffer(bytes), Bytes(text), static_cast<int>(text.size())) - padding;
+    const int count = EVP_DecodeBlock(Buffer(bytes), Bytes(text), int(text.size())) - padding;
     if (count < 0) throw StorageError("not valid Base64");
     bytes.resize(count);
     return bytes;

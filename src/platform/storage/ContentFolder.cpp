@@ -18,8 +18,8 @@ std::vector<std::string> ContentFolder::List(const std::string& directory, std::
     std::error_code error;
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::directory_iterator(FullPath(directory), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.ends_with(extension)) paths.push_back(directory + "/" + name);
+        const std::filesystem::path name = entry.path().filename();
+        if (name.string().ends_with(extension)) paths.push_back((directory / name).generic_string());
     }
     if (error) throw ContentError(directory + ": " + error.message());
     std::ranges::sort(paths);

@@ -9,6 +9,7 @@
 
 using Json = nlohmann::ordered_json;
 
+// NOLINTNEXTLINE(bugprone-exception-escape): taking a JSON value apart allocates.
 struct ContentNode::Source {
     std::string name;
     Json root;
@@ -65,7 +66,7 @@ void ContentNode::Fail(std::string_view problem) const {
 std::size_t ContentNode::IndexOfName(std::string_view name, std::span<const std::string_view> names) const {
     const auto found = std::ranges::find(names, name);
     if (found == names.end()) Fail(fmt::format("\"{}\" is not one of {}", name, fmt::join(names, ", ")));
-    return static_cast<std::size_t>(found - names.begin());
+    return std::size_t(found - names.begin());
 }
 
 void ContentNode::Read(bool& result) const {
@@ -129,6 +130,12 @@ void ContentNode::RejectUnreadKeys() const {
             if (member.is_structured()) Member(name, member).RejectUnreadKeys();
         }
     }
+}
+
+float ReadPositive(const ContentNode& node) {
+    const auto value = node.As<float>();
+    node.Check(value > 0, "must be above 0");
+    return value;
 }
 
 ContentFile::ContentFile(std::string name, std::string_view text) : source(std::make_unique<ContentNode::Source>()) {

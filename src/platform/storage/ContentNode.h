@@ -113,6 +113,9 @@ private:
     std::string key;
 };
 
+/// A number that must be above 0.
+float ReadPositive(const ContentNode& node);
+
 /// One parsed JSON file. Comments are allowed.
 class ContentFile {
 public:

@@ -38,7 +38,7 @@ void WriteNew(const std::string& path, std::string_view bytes, Access access) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.fd, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) Fail("write", path);
-        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+        if (written > 0) bytes.remove_prefix(std::size_t(written));
     }
     if (fsync(file.fd) != 0) Fail("flush", path);
 }
@@ -63,7 +63,7 @@ std::string Read(const std::string& path) {
     char block[16384];
     while (const ssize_t count = read(file.fd, block, sizeof block)) {
         if (count < 0 && errno != EINTR) Fail("read", path);
-        if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+        if (count > 0) bytes.append(block, std::size_t(count));
         if (bytes.size() > kLargestFile) throw StorageError(path + " is too large");
     }
     return bytes;

@@ -76,7 +76,7 @@ void Read(const Value& value, float& field) {
     constexpr double kLargest = std::numeric_limits<float>::max();
     const double number = value.get<double>();
     if (std::abs(number) > kLargest * (1 + 1e-7)) throw StorageError("a number does not fit its field");
-    field = static_cast<float>(std::clamp(number, -kLargest, kLargest));
+    field = float(std::clamp(number, -kLargest, kLargest));
 }
 
 void Read(const Value& value, std::string& field) {

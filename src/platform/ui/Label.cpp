@@ -21,7 +21,7 @@ void Label::Paint(Painter& painter, const Pose& pose) {
     for (const RichText::Glyph& glyph : lines.Glyphs()) {
         if (glyph.sprite || style.outline <= 0) continue;
         const auto drawOutline = [&](float drop) {
-            painter.DrawLetter(glyph.letter, glyph.pen - Vec2{0, drop * glyph.size}, glyph.size, style.outlineColour,
+            painter.DrawLetter(glyph.letter, glyph.pen - Vec2{0, drop * glyph.size}, glyph.size, style.outlineColor,
                                style.outline * glyph.size);
         };
         drawOutline(0);
@@ -32,7 +32,7 @@ void Label::Paint(Painter& painter, const Pose& pose) {
             const Vec2 middle = glyph.pen + Vec2{glyph.advance, glyph.size * painter.Font().CapHeight()} / 2.0f;
             painter.DrawPicture(glyph.sprite, {middle, Vec2{glyph.size * kSpriteSize}}, kWhite);
         } else {
-            painter.DrawLetter(glyph.letter, glyph.pen, glyph.size, glyph.colour ? *glyph.colour : style.colour);
+            painter.DrawLetter(glyph.letter, glyph.pen, glyph.size, glyph.color ? *glyph.color : style.color);
         }
     }
 }

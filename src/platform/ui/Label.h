@@ -31,8 +31,8 @@ public:
         setFor.reset();
     }
 
-    Color Colour() const { return style.colour.top; }
-    void SetColour(Gradient colour) { style.colour = colour; }
+    Color TextColor() const { return style.color.top; }
+    void SetColor(Gradient color) { style.color = color; }
 
 private:
     void Paint(Painter& painter, const Pose& pose) override;

@@ -39,11 +39,11 @@ public:
     virtual FontMetrics& Font() = 0;
 
     /// A box with round corners, whose edge fades out over `blur`.
-    virtual void DrawShape(const Box& box, float radius, Gradient colour, float blur = 0) = 0;
+    virtual void DrawShape(const Box& box, float radius, Gradient color, float blur = 0) = 0;
     /// As large as fits the box without changing its proportions.
     virtual void DrawPicture(const Sprite& sprite, const Box& box, Color tint) = 0;
     /// `pen` is on the baseline. The letter is made fatter by `spread` all round.
-    virtual void DrawLetter(char32_t letter, Vec2 pen, float size, Gradient colour, float spread = 0) = 0;
+    virtual void DrawLetter(char32_t letter, Vec2 pen, float size, Gradient color, float spread = 0) = 0;
 };
 
 }  // namespace ui

@@ -13,14 +13,14 @@ constexpr float kTallestGloss = 34;
 
 void DrawPanel(Painter& painter, const Box& box, const PanelStyle& style) {
     painter.DrawShape(box.Moved(kShadowOffset), style.radius, style.shadow, kShadowBlur);
-    if (style.outline > 0) painter.DrawShape(box, style.radius, style.outlineColour);
+    if (style.outline > 0) painter.DrawShape(box, style.radius, style.outlineColor);
 
     const Box inner = box.Inset(style.outline);
     const float radius = std::max(style.radius - style.outline, 0.0f);
     if (style.lip > 0) {
         // Only as tall as it takes to show under the face's corners.
         const float top = std::min(inner.Min().y + style.lip + 2 * radius, inner.Max().y);
-        painter.DrawShape(Box::Between(inner.Min(), {inner.Max().x, top}), radius, style.lipColour);
+        painter.DrawShape(Box::Between(inner.Min(), {inner.Max().x, top}), radius, style.lipColor);
     }
     const Box face = Box::Between(inner.Min() + Vec2{0, style.lip}, inner.Max());
     painter.DrawShape(face, radius, style.fill, style.blur);

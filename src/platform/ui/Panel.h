@@ -10,10 +10,10 @@ struct PanelStyle {
     float radius = 0;
     /// Inside the element's rectangle. It shows through a fill that is not opaque.
     float outline = 0;
-    Color outlineColour = kBlack;
+    Color outlineColor = kBlack;
     /// The darker edge along the bottom that gives the slab its thickness.
     float lip = 0;
-    Color lipColour = kBlack;
+    Color lipColor = kBlack;
     /// A light band across the upper half.
     Color gloss = kClear;
     /// Falls below the element.

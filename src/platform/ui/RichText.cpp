@@ -46,9 +46,9 @@ bool ApplyTag(std::string_view tag, const TextStyle& style, RichText::Glyph& nex
     } else if (tag == "/size") {
         next.size = style.size;
     } else if (tag.starts_with("color=") && Color::Parse(value)) {
-        next.colour = Color::Parse(value);
+        next.color = Color::Parse(value);
     } else if (tag == "/color") {
-        next.colour.reset();
+        next.color.reset();
     } else if (tag.starts_with("sprite=") && (number ? *number < style.sprites.size() : IsSpriteName(value))) {
         next.sprite.name = number ? std::string_view{style.sprites[*number].name} : value;
     } else {
@@ -93,7 +93,7 @@ void RichText::Parse(std::string_view text, const TextStyle& style) {
             next.letter = TakeLetter(text);
         }
         glyphs.push_back(next);
-        next = {.size = next.size, .colour = next.colour};
+        next = {.size = next.size, .color = next.color};
     }
 }
 

@@ -9,13 +9,13 @@ namespace ui {
 
 struct TextStyle {
     float size = 20;
-    Gradient colour;
+    Gradient color;
     Vec2 align = kCentre;
     /// Breaks lines between words. Wrapped or not, a text that is too large for its box shrinks to fit.
     bool wraps = false;
     /// The outline's width and how far its copy drops below the letters, as shares of the font size.
     float outline = 0, drop = 0;
-    Color outlineColour = kBlack;
+    Color outlineColor = kBlack;
     /// What `<sprite=0>`, `<sprite=1>` and so on stand for.
     std::vector<Sprite> sprites;
 };
@@ -30,7 +30,7 @@ public:
         Sprite sprite;
         float size = 0;
         /// Set inside a colour tag.
-        std::optional<Color> colour;
+        std::optional<Color> color;
         /// On the baseline, from the centre of the box.
         Vec2 pen{0};
         float advance = 0;

@@ -2,8 +2,6 @@
 
 #include "platform/core/Services.h"
 
-#include <ranges>
-
 namespace ui {
 
 namespace {
@@ -69,7 +67,8 @@ Control* Screen::ControlAt(Vec2 point) {
 }
 
 Rect* Screen::Find(std::string_view name) const {
-    for (const Handle<Canvas>& canvas : canvases | std::views::reverse) {
+    for (auto topmost = canvases.rbegin(); topmost != canvases.rend(); ++topmost) {
+        const Handle<Canvas>& canvas = *topmost;
         if (!canvas || !canvas->IsVisible()) continue;
         Rect* found = nullptr;
         auto match = [&](Rect& element, const Pose&) {

@@ -1,6 +1,7 @@
 #include "platform/visual/BuriedFaces.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 

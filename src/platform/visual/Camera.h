@@ -19,7 +19,6 @@ public:
     /// Rows of pixels at the bottom and at the top that the interface hides, where the world need not be drawn.
     Vec2i coveredRows{0};
 
-    float NearClipPlane() const { return lens.nearClip; }
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;

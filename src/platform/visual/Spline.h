@@ -10,11 +10,6 @@ class Spline : public Visual {
 public:
     std::span<const Vec3> ControlPoints() const { return points; }
     void SetControlPoints(std::span<const Vec3> value) { points.assign(value.begin(), value.end()); }
-    /// Adds points up to `index` if there are too few.
-    void SetControlPoint(std::size_t index, Vec3 point) {
-        if (index >= points.size()) points.resize(index + 1, point);
-        points[index] = point;
-    }
 
 private:
     std::vector<Vec3> points;

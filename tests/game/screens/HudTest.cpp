@@ -62,8 +62,8 @@ TEST_F(HudTest, ACardStartsADragOnlyWithTheCoinsForIt) {
     SetCoins(29);
     host->Drag(card, tile);
     EXPECT_FALSE(Tile({1, 3}).ContainedTower());
-    EXPECT_EQ(LabelIn("CardCannon", "Price").Colour(), kRed);
-    EXPECT_EQ(LabelIn("CardArcher", "Price").Colour(), kWhite);
+    EXPECT_EQ(LabelIn("CardCannon", "Price").TextColor(), kRed);
+    EXPECT_EQ(LabelIn("CardArcher", "Price").TextColor(), kWhite);
 
     SetCoins(30);
     host->Press(card);
@@ -139,7 +139,7 @@ TEST_F(HudTest, TheOptionsPanelTradesAtThePricesOfTheTowerAsItIsNow) {
     EXPECT_GE(Element("TowerOptions").ScreenBox().Min().x, -0.01f);
     Tap("UpgradeTower");
     EXPECT_EQ(Coins(), 99);
-    EXPECT_EQ(LabelIn("UpgradeTower", "Price").Colour(), kRed);
+    EXPECT_EQ(LabelIn("UpgradeTower", "Price").TextColor(), kRed);
 
     // Raised by something else while the panel is open.
     archer.UpgradeTower(1);

@@ -3,6 +3,7 @@
 #include "game/waves/EnemySpawner.h"
 #include "game/waves/RandomSpawnPoint.h"
 #include "game/waves/WaveCompleteEventData.h"
+#include "platform/scene/Analytics.h"
 #include "support/MatchTest.h"
 
 namespace {
@@ -116,6 +117,19 @@ TEST_F(WavesTest, ANewEnemyIsAnnouncedOnceAndRemembered) {
     EXPECT_THAT(std::vector(trace.end() - 5, trace.end()),
                 ElementsAre("new enemy", "gate", "lane 0", "gate", "lane 0"));
     EXPECT_THAT(Files::Read(SavePath()), testing::HasSubstr(R"("UnlockedEnemies":[0])"));
+}
+
+TEST_F(WavesTest, EveryStartIsReportedAndOfTheEndsOnlyAWin) {
+    Play(kField);
+    FellKing();
+    host->RunSeconds(content.project.GameOverDelay + 1);
+    EXPECT_THAT(Service<Analytics>().FinishedScores(), testing::IsEmpty());
+
+    OpenMatch();
+    EventController::TriggerEvent(EventID::EVENT_GAME_OVER, true);
+    host->RunSeconds(content.project.GameOverDelay + 1);
+    EXPECT_EQ(Service<Analytics>().StartedLevels().size(), 2u);
+    EXPECT_EQ(Service<Analytics>().FinishedScores().size(), 1u);
 }
 
 TEST_F(WavesTest, AMatchHasOneResultAndAFallenKingNoCheckpoint) {

@@ -12,7 +12,7 @@ using FloatingNumbers = SceneTest;
 TEST_F(FloatingNumbers, RiseFromTheirPointInTheirChannelsLookAndGo) {
     root.AddChild("Camera", {0, 0, -50}).Add<Camera>();
     ui::Canvas::Create(root, "Canvas")
-        .AddChild<ui::FloatingNumbers>("Numbers", ui::Fill(), std::vector<ui::TextStyle>{{}, {.colour = kRed}});
+        .AddChild<ui::FloatingNumbers>("Numbers", ui::Fill(), std::vector<ui::TextStyle>{{}, {.color = kRed}});
     auto& requested = Service<FloatingTexts>().requested;
 
     requested.Raise(1, Vec3{0}, 12.6f);
@@ -21,7 +21,7 @@ TEST_F(FloatingNumbers, RiseFromTheirPointInTheirChannelsLookAndGo) {
     const std::vector<ui::Label*> shown = world.FindAllActive<ui::Label>();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->Text(), "13");
-    EXPECT_EQ(shown[0]->Colour(), kRed);
+    EXPECT_EQ(shown[0]->TextColor(), kRed);
     EXPECT_TRUE((ui::Box{{270, 510}, {40, 40}}.Contains(shown[0]->ScreenCentre())));
 
     for (int hit = 0; hit < 500; ++hit) requested.Raise(0, Vec3{0}, 1);

@@ -48,14 +48,14 @@ TEST(RichText, TagsAreTakenOutAndAnythingElseIsText) {
     for (const auto& [text, read] : cases) EXPECT_TRUE(Read(Set(text)) == read) << text;
 }
 
-TEST(RichText, SizeAndColourLastToTheirClosingTag) {
+TEST(RichText, SizeAndColorLastToTheirClosingTag) {
     const auto glyphs = Set("a<size=30><color=#ff0000>b</size>c</color>d");
     ASSERT_EQ(glyphs.size(), 4u);
     EXPECT_EQ(glyphs[0].pen, Vec2(-30, -15)) << "centred, on the baseline of the largest letter";
     EXPECT_EQ(glyphs[1].size, 30);
     EXPECT_EQ(glyphs[2].size, 10);
-    EXPECT_EQ(glyphs[2].colour, kRed);
-    EXPECT_EQ(glyphs[3].colour, std::nullopt);
+    EXPECT_EQ(glyphs[2].color, kRed);
+    EXPECT_EQ(glyphs[3].color, std::nullopt);
 }
 
 TEST(RichText, WrapsBetweenWordsAndShrinksToStayInItsBox) {

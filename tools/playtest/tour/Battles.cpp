@@ -12,7 +12,7 @@
 namespace Playtest::Tour {
 namespace {
 
-int ArenaCount() { return static_cast<int>(ShippedContent().levels.LevelPrefabMap.size()); }
+int ArenaCount() { return int(ShippedContent().levels.LevelPrefabMap.size()); }
 
 void Arrive(Session& session, int arena) {
     session.StoreProgress(arena, session.GemsBefore(arena));
@@ -80,7 +80,7 @@ void RecordBattle(const std::string& path) {
     Arrive(session, ArenaCount());
     Mixer& mixer = Services::Provide<Mixer>();
     Service<World>().drawDue.Add([&] {
-        const auto count = static_cast<std::size_t>(std::lround(DeltaTime() * kSampleRate));
+        const auto count = std::size_t(std::lround(DeltaTime() * kSampleRate));
         samples.resize(samples.size() + count);
         mixer.Mix(std::span{samples}.last(count));
     });

@@ -125,7 +125,7 @@ void ShowAVeteransMatch(Visit& visit) {
 }
 
 void FollowAVeteran(const std::string& prefix, const WindowlessOptions& options) {
-    const int lastArena = static_cast<int>(ShippedContent().levels.LevelPrefabMap.size());
+    const int lastArena = int(ShippedContent().levels.LevelPrefabMap.size());
     Session session{options};
     session.StoreProgress(lastArena, session.GemsBefore(lastArena));
     session.Launch();

@@ -38,7 +38,7 @@ CardFace DressCard(const HudFrame& hud, Rect& card) {
 
 TowerSpawnButton& BuildCard(const HudFrame& hud, Rect& row) {
     Rect& card = row.AddChild("Card", Centred(Vec2{0}));
-    auto& glow = card.AddChild<Panel>("CardGlow", Fill(-5), PanelStyle{hud.theme.colours.goldText, 17});
+    auto& glow = card.AddChild<Panel>("CardGlow", Fill(-5), PanelStyle{hud.theme.colors.goldText, 17});
     glow.SetVisible(false);
     const CardFace face = DressCard(hud, card.AddChild<Panel>("Face", Fill(), hud.theme.Slab(Tone::Card, 13)));
     return card.Object().Add<TowerSpawnButton>(
@@ -112,7 +112,7 @@ void AddDrawerCard(const HudFrame& hud, Rect& grid, TowerUpgradePanel& panel, co
 Window& BuildUpgradeDrawer(const HudFrame& hud) {
     std::vector<TowerStatCollection> towers = hud.content.towers.GetUnlockedTowers(PlayerRecord().ArenaNumber());
     std::erase_if(towers, [](const TowerStatCollection& tower) { return tower.towerStatCollection.size() < 2; });
-    const int count = static_cast<int>(towers.size());
+    const int count = int(towers.size());
     const bool hasTwoRows = count > kDrawerColumns;
     const int columns = hasTwoRows ? (count + 1) / 2 : kDrawerColumns;
     const float height = hasTwoRows ? 276 : hud.bottomBarHeight;
@@ -144,7 +144,7 @@ std::vector<TowerSpawnButton*> BuildBottomBar(const HudFrame& hud) {
     auto& slab = hud.theme.Panel(hud.screen, "BottomBar", BottomBand(hud.bottomBarHeight + 20, -20, -6));
     Rect& bar = slab.AddChild("Rows", Fill(6, 0, 6, 20));
     auto& tray = bar.AddChild<Panel>("Tray", Fill(3, 7, kControlSize.x + 9, 3), hud.theme.Flat(Tone::Well, 16));
-    const std::vector<TowerSpawnButton*> cards = BuildCards(hud, tray, BuildUpgradeAll(hud, bar));
+    std::vector<TowerSpawnButton*> cards = BuildCards(hud, tray, BuildUpgradeAll(hud, bar));
     BuildDrawerOpener(hud, bar, BuildUpgradeDrawer(hud));
     return cards;
 }

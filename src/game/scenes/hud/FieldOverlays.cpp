@@ -32,7 +32,7 @@ PoolItem LootPool(const HudFrame& hud, std::string_view tag, const FlightSetting
 
 void BuildBossBar(const Theme& theme, SceneObject& object) {
     BarStyle style = theme.Bar(Tone::Danger, 18);
-    style.track = {theme.colours.ink, 9, 2, theme.colours.goldText.bottom};
+    style.track = {theme.colors.ink, 9, 2, theme.colors.goldText.bottom};
     style.padding = 4;
     style.trail = kWhite;
     style.seconds = 0.6f;
@@ -45,9 +45,9 @@ void BuildMarker(const Theme& theme, SceneObject& object) {
     auto& marker = object.Add<Rect>(Centred(Vec2{kMarkerSize}));
     Rect& pointer = marker.AddChild("Pointer");
     pointer.AddChild<Image>("Arrow", Around(kTop, {0, 0}, {26, 26}), Sprite{"arrow"},
-                            theme.colours[Tone::Danger].face.top);
+                            theme.colors[Tone::Danger].face.top);
     auto& disc = marker.AddChild<Panel>("Marker", Fill(),
-                                        PanelStyle{theme.colours[Tone::Danger].face, 20, 2.5f, theme.colours.ink});
+                                        PanelStyle{theme.colors[Tone::Danger].face, 20, 2.5f, theme.colors.ink});
     object.Add<EnemyMarker>(disc.AddChild<Image>("Portrait", Fill(4)), pointer.Object());
 }
 
@@ -65,7 +65,7 @@ std::vector<PoolItem> BuildFieldOverlays(const HudFrame& hud, const TopBar& topB
     return {
         LootPool(hud, FXManager::TAG_COIN, {.sprite = {"coin"}, .toss = {30, 60}}),
         LootPool(hud, FXManager::TAG_WISP,
-                 {.sprite = {"xp"}, .seconds = 0.85f, .toss = {-50, 20}, .trail = theme.colours[Tone::Epic].face.top}),
+                 {.sprite = {"xp"}, .seconds = 0.85f, .toss = {-50, 20}, .trail = theme.colors[Tone::Epic].face.top}),
         Pool(EnemyHealthTracker::kBarPool, 2, bars, [theme](SceneObject& object) { BuildBossBar(theme, object); }),
         Pool(EnemyTracker::iconPoolTag, 16, rail, [theme](SceneObject& object) { BuildMarker(theme, object); }),
     };

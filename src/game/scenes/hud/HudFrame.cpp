@@ -23,23 +23,25 @@ HudFrame::HudFrame(SceneObject& root, const Content& inContent, const Arena& inA
 
 Button& HudFrame::DismissButton(const PopupFrame& popup, std::string name, Action onClick) const {
     const Placement foot = At(kBottom, {0, 30}, {240, 72});
-    return theme.TextButton(popup.body, std::move(name), foot, Tone::Accent, texts.dismiss, WithClick(onClick)).button;
+    return theme
+        .TextButton(popup.body, std::move(name), foot, Tone::Accent, texts.dismiss, WithClick(std::move(onClick)))
+        .button;
 }
 
 Label& HudFrame::PricePlate(Rect& parent, Placement where, float fontSize) const {
-    auto& plate = parent.AddChild<Panel>("Plate", where, PanelStyle{theme.colours.ink.WithAlpha(0.8f), 9});
+    auto& plate = parent.AddChild<Panel>("Plate", where, PanelStyle{theme.colors.ink.WithAlpha(0.8f), 9});
     return plate.AddChild<Label>("Price", Fill(1, 0, 1, 0), theme.Text(fontSize));
 }
 
 Label& HudFrame::LevelBadge(Rect& parent, Placement where) const {
     const float height = where.size.y;
-    const PanelStyle plate{theme.colours[Tone::Epic].face, height / 2, height < 30 ? 2.0f : 3.0f, theme.colours.ink};
+    const PanelStyle plate{theme.colors[Tone::Epic].face, height / 2, height < 30 ? 2.0f : 3.0f, theme.colors.ink};
     auto& badge = parent.AddChild<Panel>("Badge", where, plate);
     return badge.AddChild<Label>("Level", Fill(2, 0, 2, 0), theme.Text(std::max(height * 0.58f, 14.0f)), "1");
 }
 
 Action WithClick(Action action) {
-    return [action] {
+    return [action = std::move(action)] {
         AudioHandler::PlayGenericButtonClickAudio();
         action();
     };

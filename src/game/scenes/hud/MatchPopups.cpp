@@ -12,10 +12,10 @@ using namespace ui;
 namespace {
 
 /// Rays and a glow, for behind a picture.
-Rect& Halo(const Theme& theme, Rect& parent, Placement where, Color colour) {
+Rect& Halo(const Theme& theme, Rect& parent, Placement where, Color color) {
     Rect& halo = parent.AddChild("Halo", where);
-    theme.Rays(halo, Centred(where.size), colour.WithAlpha(0.55f));
-    theme.Glow(halo, Centred(where.size * 0.7f), colour.WithAlpha(0.6f));
+    theme.Rays(halo, Centred(where.size), color.WithAlpha(0.55f));
+    theme.Glow(halo, Centred(where.size * 0.7f), color.WithAlpha(0.6f));
     return halo;
 }
 
@@ -44,7 +44,7 @@ LevelupBoostItem& BuildBoostCard(const HudFrame& hud, Rect& list, Window& window
     for (const auto& [rarity, tone] :
          {std::pair{ECommon, Tone::Common}, {ERare, Tone::Rare}, {EEpic, Tone::Epic}, {ELegendary, Tone::Legendary}}) {
         settings.frameConfiguration[rarity] = theme.Slab(tone, 22);
-        settings.topFrameColors[rarity] = theme.colours[tone].lip;
+        settings.topFrameColors[rarity] = theme.colors[tone].lip;
     }
 
     auto& item = card.Object().Add<LevelupBoostItem>(std::move(settings));
@@ -65,7 +65,7 @@ ResultPanel BuildResult(const HudFrame& hud, Rect& backdrop, Animator& animator,
     const HudData::Result& texts = won ? hud.texts.win : hud.texts.loss;
     auto& body = theme.Panel(backdrop, won ? "WinPanel" : "LosePanel", Centred({440, 620}));
     body.style.radius = 28;
-    Halo(theme, body, Around(kTop, {0, -150}, {300, 300}), theme.colours[won ? Tone::Accent : Tone::Muted].face.top);
+    Halo(theme, body, Around(kTop, {0, -150}, {300, 300}), theme.colors[won ? Tone::Accent : Tone::Muted].face.top);
     theme.Ribbon(body, Around(kTop, {0, -4}, {340, 84}), texts.title, won ? Tone::Good : Tone::Danger);
     auto& emblem =
         body.AddChild<Image>("Emblem", Around(kTop, {0, -150}, {170, 170}), Sprite{won ? "trophy" : "crown"});
@@ -92,7 +92,7 @@ ResultPanel BuildResult(const HudFrame& hud, Rect& backdrop, Animator& animator,
 void BuildSpecialTileIntro(const HudFrame& hud) {
     const Theme& theme = hud.theme;
     const HudData::SpecialTiles& texts = hud.texts.specialTiles;
-    const auto rowCount = static_cast<float>(texts.rows.size());
+    const auto rowCount = float(texts.rows.size());
     const PopupFrame popup = hud.Popup("SpecialTileIntro", {460, 176 + 106 * rowCount}, texts.title);
     auto& list = popup.body.AddChild<Layout>("Rows", Fill(0, 56, 0, 118), Column(10));
     for (const HudData::SpecialTiles::Row& tile : texts.rows) {
@@ -110,8 +110,8 @@ void BuildUnlockPopup(const HudFrame& hud) {
     const PopupFrame popup = hud.Popup("UnlockPopup", {460, 560}, {});
     auto& stage = popup.body.AddChild<Panel>("Stage", TopBand(250, 50, 26), theme.Flat(Tone::Well, 22));
     stage.clipsChildren = true;
-    Rect& friendly = Halo(theme, stage, Centred({400, 400}), theme.colours[Tone::Accent].face.top);
-    Rect& hostile = Halo(theme, stage, Centred({400, 400}), theme.colours[Tone::Danger].face.top);
+    Rect& friendly = Halo(theme, stage, Centred({400, 400}), theme.colors[Tone::Accent].face.top);
+    Rect& hostile = Halo(theme, stage, Centred({400, 400}), theme.colors[Tone::Danger].face.top);
     auto& unlock = hud.logic.Add<UnlockPopup>(UnlockPopup::Settings{
         .towerLevelData = hud.content.towers,
         .enemyDatabase = hud.content.enemies,
@@ -128,17 +128,17 @@ void BuildUnlockPopup(const HudFrame& hud) {
 
 void BuildBoostOffer(const HudFrame& hud) {
     const Theme& theme = hud.theme;
-    auto& scrim = hud.popups.AddChild<Panel>("BoostOffer", Fill(), PanelStyle{theme.colours.scrim});
+    auto& scrim = hud.popups.AddChild<Panel>("BoostOffer", Fill(), PanelStyle{theme.colors.scrim});
     scrim.blocksPointer = true;
     Rect& body = scrim.AddChild("Body", Centred({480, 620}));
     Window& window = Window::AddTo(scrim, body);
-    Halo(theme, body, Around(kTop, {0, -40}, {420, 420}), theme.colours[Tone::Epic].face.top);
+    Halo(theme, body, Around(kTop, {0, -40}, {420, 420}), theme.colors[Tone::Epic].face.top);
     theme.Ribbon(body, At(kTop, Vec2{0}, {340, 84}), hud.texts.boostOffer.title, Tone::Epic);
     body.AddChild<Label>("Prompt", TopBand(40, 102), theme.Text(28), hud.texts.boostOffer.prompt);
 
     auto& list = body.AddChild<Layout>("Boosts", Fill(0, 156, 0, 0), Column(14, kTop));
-    std::vector<LevelupBoostItem*> cards;
-    for (int i = 0; i < GameBoostManager::kOfferSize; ++i) cards.push_back(&BuildBoostCard(hud, list, window, i));
+    std::vector<LevelupBoostItem*> cards(GameBoostManager::kOfferSize);
+    for (int i = 0; i < GameBoostManager::kOfferSize; ++i) cards[i] = &BuildBoostCard(hud, list, window, i);
     auto& panel = hud.logic.Add<LevelupBoostPanel>(window, std::move(cards));
     hud.logic.Add<GameBoostManager>(hud.content.boosts, Bind(panel, &LevelupBoostPanel::ShowBoostPopup));
 }
@@ -146,7 +146,7 @@ void BuildBoostOffer(const HudFrame& hud) {
 void BuildGameOver(const HudFrame& hud) {
     Rect& shield = hud.popups.AddChild("GameOver");
     shield.blocksPointer = true;
-    auto& backdrop = shield.AddChild<Panel>("Backdrop", Fill(), PanelStyle{hud.theme.colours.scrim});
+    auto& backdrop = shield.AddChild<Panel>("Backdrop", Fill(), PanelStyle{hud.theme.colors.scrim});
     auto& animator = backdrop.Object().Add<Animator>(hud.content.assets->rigs.Get("game_over"));
     Animate(animator, "backdrop", backdrop);
     const ResultPanel win = BuildResult(hud, backdrop, animator, true);

@@ -25,7 +25,7 @@ TowerOptions BuildTowerOptions(const HudFrame& hud) {
     const HudData::TowerOptions& texts = hud.texts.towerOptions;
     Rect& panel = hud.screen.AddChild("TowerOptions", Centred({176, 320}));
     auto& column = panel.AddChild<Layout>("Upper", TopBand(104), Column(2, kBottom));
-    auto& tag = column.AddChild<Panel>("Tag", Centred({168, 30}), PanelStyle{theme.colours.ink.WithAlpha(0.88f), 15});
+    auto& tag = column.AddChild<Panel>("Tag", Centred({168, 30}), PanelStyle{theme.colors.ink.WithAlpha(0.88f), 15});
     const LabelledButton upgrade =
         PricedButton(hud, column, "UpgradeTower", Centred({156, 70}), Tone::Secondary, {"upgrade"}, texts.upgrade);
     const LabelledButton sell =

@@ -32,7 +32,7 @@ void BuildTimer(const HudFrame& hud) {
     const Theme& theme = hud.theme;
     Rect& timer = hud.screen.AddChild("WaveTimer", At(kTopLeft, {0, UnderTopBar(hud)}, {140, 38}));
     timer.SetVisible(false);
-    const PanelStyle pill{theme.colours[Tone::Well].face, 19, 3, theme.colours.ink};
+    const PanelStyle pill{theme.colors[Tone::Well].face, 19, 3, theme.colors.ink};
     auto& clock = timer.AddChild<Panel>("Clock", At(kLeft, {8, 0}, {120, 36}), pill);
     clock.AddChild<Image>("Icon", Around(kLeft, {16, 1}, {38, 38}), Sprite{"timer"});
     auto& ribbon = timer.AddChild<Panel>("WaveRibbon", At(kLeft, {-16, 0}, {224, 42}), theme.Slab(Tone::Secondary, 14));
@@ -41,7 +41,7 @@ void BuildTimer(const HudFrame& hud) {
     std::vector<Image*> icons;
     while (icons.size() < MostKinds(hud.arena.waves)) {
         auto& badge = kinds.AddChild<Panel>("Kind", Centred({36, 36}),
-                                            PanelStyle{theme.colours[Tone::Card].face, 11, 2, theme.colours.ink});
+                                            PanelStyle{theme.colors[Tone::Card].face, 11, 2, theme.colors.ink});
         icons.push_back(&badge.AddChild<Image>("Portrait", Fill(2)));
     }
 
@@ -83,7 +83,7 @@ void BuildSkip(const HudFrame& hud, Rect& corner) {
     auto& bubble = hud.screen.AddChild<Panel>("SkipIntro", At(kTopRight, {-8, UnderTopBar(hud) - 84}, {224, 72}),
                                               hud.theme.Slab(Tone::Panel));
     auto& arrow = bubble.AddChild<Image>("Arrow", At(kTopRight, {-38, 28}, {36, 36}), Sprite{"arrow"},
-                                         hud.theme.colours.goldText.bottom);
+                                         hud.theme.colors.goldText.bottom);
     arrow.Object().Add<Sway>(SwaySettings{.period = 0.7f, .travel = {0, 4}});
     auto& skipper = hud.logic.Add<WaveSkipper>(WaveSkipper::Settings{
         .btn_CountDownSkip = skip.face.Object(),

@@ -27,7 +27,7 @@ MainMenuController& BuildBattleView(ui::Rect& screen, std::map<int, ui::Rect*> p
 
     auto& showcase = screen.AddChild<ui::Image>("ArenaPicture", ui::Fill(6, 190, 6, 318));
     auto& plate = screen.AddChild<ui::Panel>("Plate", ui::At(ui::kBottom, {0, 256}, {220, 52}),
-                                             ui::PanelStyle{theme.colours.ink, 14});
+                                             ui::PanelStyle{theme.colors.ink, 14});
     const RibbonTitle name = theme.Ribbon(screen, ui::At(ui::kBottom, {0, 292}, {280, 66}), "");
     name.label.Object().name = "ArenaName";
 
@@ -47,7 +47,7 @@ MainMenuController& BuildBattleView(ui::Rect& screen, std::map<int, ui::Rect*> p
     start.face.style.radius = 26;
     start.face.style.outline = 4;
     start.face.style.lip = 10;
-    start.face.style.shadow = theme.colours.ink.WithAlpha(0.45f);
+    start.face.style.shadow = theme.colors.ink.WithAlpha(0.45f);
     start.face.Object().Add<ui::Sway>(ui::SwaySettings{.period = 1.6f, .pulse = 0.018f});
     return menu;
 }
@@ -55,7 +55,7 @@ MainMenuController& BuildBattleView(ui::Rect& screen, std::map<int, ui::Rect*> p
 void BuildTabBar(ui::Rect& canvas, MainMenuController& menu, const Content& content) {
     const Theme theme{content.theme};
     auto& bar =
-        canvas.AddChild<ui::Panel>("TabBar", ui::BottomBand(kMenuBottomBar - 22), ui::PanelStyle{theme.colours.ink});
+        canvas.AddChild<ui::Panel>("TabBar", ui::BottomBand(kMenuBottomBar - 22), ui::PanelStyle{theme.colors.ink});
     auto& row =
         bar.AddChild<ui::Layout>("Tabs", ui::BottomBand(kOpenTabHeight, -kTabSunk, -2),
                                  ui::LayoutSettings{.spacing = {-3, 0}, .align = ui::kBottom, .fillsWidth = true});
@@ -79,8 +79,8 @@ void BuildTabBar(ui::Rect& canvas, MainMenuController& menu, const Content& cont
         .tabs = {addTab(kRunesTab, "RunesTab", {"runes"}, content.menu.runes.tab),
                  addTab(kBattleTab, "BattleTab", {"battle"}, content.menu.battle.tab),
                  addTab(kTalentsTab, "TalentsTab", {"talents"}, content.menu.talents.tab)},
-        .colorActive = theme.colours[Tone::Secondary].face,
-        .colorInActive = theme.colours[Tone::Panel].face,
+        .colorActive = theme.colors[Tone::Secondary].face,
+        .colorInActive = theme.colors[Tone::Panel].face,
         .openHeight = kOpenTabHeight,
         .closedHeight = kClosedTabHeight,
     });

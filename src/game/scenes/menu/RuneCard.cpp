@@ -21,7 +21,7 @@ UiRuneItem& BuildRuneCard(ui::Rect& parent, std::string name, ui::Placement wher
     auto& runeName = card.AddChild<ui::Label>("Name", foot, theme.Text(23));
     auto& price = card.AddChild<ui::Label>("Price", foot, theme.Text(25));
     ui::Rect& inUse = card.AddChild("InUse");
-    const ui::PanelStyle tag{theme.colours[Tone::Good].face, 13, 3, theme.colours.ink};
+    const ui::PanelStyle tag{theme.colors[Tone::Good].face, 13, 3, theme.colors.ink};
     inUse.AddChild<ui::Panel>("Tag", ui::At(ui::kTop, {0, 5}, {84, 28}), tag)
         .AddChild<ui::Label>("Caption", ui::Fill(6), theme.Text(17), content.menu.runes.inUse);
 

@@ -54,7 +54,7 @@ UiRuneStatItem BuildStat(ui::Rect& grid, const Theme& theme, const std::string& 
     middle.AddChild<ui::Image>("Icon", ui::At(ui::kLeft, {2, 0}, {36, 36}), Sprite{icon});
     middle.AddChild<ui::Label>("Name", ui::Fill(43, 2, 4, 28), theme.Prose(16, ui::kLeft), name);
     ui::TextStyle bonus = theme.Text(19, ui::kRight);
-    bonus.colour = theme.colours[Tone::Good].face.top;
+    bonus.color = theme.colors[Tone::Good].face.top;
     return {middle.AddChild<ui::Label>("Value", ui::Fill(43, 22, 52, 2), theme.Text(23, ui::kLeft)),
             middle.AddChild<ui::Label>("Bonus", ui::Fill(90, 22, 2, 2), bonus)};
 }
@@ -76,7 +76,7 @@ std::vector<UiRuneSlot*> BuildSlots(ui::Rect& parent, const Content& content, Ui
     auto& row =
         parent.AddChild<ui::Layout>("Slots", ui::Share(ui::kBottomLeft, {1, 0.39f}),
                                     ui::LayoutSettings{.spacing = {8, 0}, .fillsWidth = true, .fillsHeight = true});
-    const ui::PanelStyle socket{theme.colours[Tone::Well].face, 18, 3, theme.colours[Tone::Accent].face.bottom};
+    const ui::PanelStyle socket{theme.colors[Tone::Well].face, 18, 3, theme.colors[Tone::Accent].face.bottom};
     std::vector<UiRuneSlot*> slots;
     for (int i = 0; i < content.runes.maxRunes; ++i) {
         auto& hollow = row.AddChild<ui::Panel>("Socket", ui::Centred({80, 80}), socket);
@@ -85,7 +85,7 @@ std::vector<UiRuneSlot*> BuildSlots(ui::Rect& parent, const Content& content, Ui
             .runeUiMapSO = content.runes.uiMap,
             .runeIcon = rune,
             .emptyMark = hollow.AddChild<ui::Image>("Empty", ui::Fill(16), Sprite{"rune_slot"},
-                                                    theme.colours[Tone::Panel].face.top),
+                                                    theme.colors[Tone::Panel].face.top),
             .runePopup = popup,
         });
         rune.Object().Add<ui::Button>(Bind(slot, &UiRuneSlot::OnClickRemoveRune));
@@ -105,7 +105,7 @@ std::map<Rarity, ui::Rect*> BuildRarityTabs(ui::Rect& collection, const Theme& t
         auto& tab = row.AddChild<ui::Panel>(RarityTabName(rarity), ui::Centred({140, 54}), theme.Flat(Tone::Well, 16));
         tab.Object().Add<ui::Button>();
         ui::TextStyle tinted = theme.Text(23);
-        tinted.colour = theme.colours[ToneOf(rarity)].face.top;
+        tinted.color = theme.colors[ToneOf(rarity)].face.top;
         tab.AddChild<ui::Label>("Caption", ui::Fill(8), tinted, NameOf(rarity));
         marks[rarity] = &tab.AddChild<ui::Panel>("Chosen", ui::Fill(), theme.Glossy(ToneOf(rarity)));
         marks[rarity]->AddChild<ui::Label>("Caption", ui::Fill(8, 0, 8, 4), theme.Text(25), NameOf(rarity));
@@ -143,7 +143,7 @@ void BuildRuneScreen(ui::Rect& screen, ui::Rect& popupCanvas, const Content& con
 
     ui::Rect& inside = tower.AddChild("Inside", ui::Fill(14, 14, 14, 20));
     auto& portrait = inside.AddChild<ui::Panel>("Portrait", ui::Share(ui::kBottomLeft, {0.365f, 1}),
-                                                ui::PanelStyle{content.menu.title.sky, 16, 3, theme.colours.ink});
+                                                ui::PanelStyle{content.menu.title.sky, 16, 3, theme.colors.ink});
     theme.Rays(portrait, ui::Centred({176, 176}, {0, 10}), kWhite.WithAlpha(0.7f));
     ui::Rect& details = inside.AddChild("Details", ui::Share({0.385f, 0}, ui::kTopRight));
 

@@ -30,7 +30,7 @@ void BuildStarfield(ui::Rect& screen, const Theme& theme, ui::Gradient backdrop)
     Random random;
     for (int i = 0; i < kStars; ++i) {
         const Vec2 anchor{random.Value(), (float(i) + 0.5f) / kStars};
-        const Color tint = theme.colours.softText.WithAlpha(random.Range(0.15f, 0.6f));
+        const Color tint = theme.colors.softText.WithAlpha(random.Range(0.15f, 0.6f));
         auto& star = screen.AddChild<ui::Image>("Star", ui::Around(anchor, {}, Vec2{random.Range(8, 21)}),
                                                 Sprite{"sparkle"}, tint);
         star.Object().Add<ui::Sway>(ui::SwaySettings{.period = random.Range(2, 5), .pulse = 0.3f});
@@ -49,13 +49,13 @@ ui::Rect& BuildLogo(ui::Rect& screen, const Theme& theme, const MenuContent::Tit
     logo.AddChild<ui::Image>("Crest", ui::At(ui::kTop, {}, {300, 225}), Sprite{"crest"});
     theme.Ribbon(logo, ui::At(ui::kBottom, {}, {270, 48}), title.tagline, Tone::Danger);
 
-    logo.AddChild<ui::Panel>("Backing", ui::At(ui::kBottom, {0, 58}, {440, 66}), ui::PanelStyle{theme.colours.ink, 12});
+    logo.AddChild<ui::Panel>("Backing", ui::At(ui::kBottom, {0, 58}, {440, 66}), ui::PanelStyle{theme.colors.ink, 12});
 
     // The name stands on a thicker, darker copy of itself.
     const ui::Placement line = ui::At(ui::kBottom, {0, 66}, {490, 84});
     ui::TextStyle letters = theme.GoldText(86, ui::kBottom);
     ui::TextStyle depth = letters;
-    depth.colour = theme.colours[Tone::Accent].lip;
+    depth.color = theme.colors[Tone::Accent].lip;
     depth.outline = 0.11f;
     letters.outline = 0;
     logo.AddChild<ui::Label>("Depth", line, depth, title.logo).Object().SetLocalPosition({0, -4, 0});

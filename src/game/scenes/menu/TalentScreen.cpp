@@ -21,7 +21,7 @@ Vec2 CellCentre(const TalentInfoSO& talent) {
 /// Returns the line's lit core.
 ui::Rect& BuildLine(ui::Rect& lines, const Theme& theme, Vec2 from, Vec2 to) {
     const Vec2 way = to - from;
-    const ui::PanelStyle groove{theme.colours[Tone::Panel].face, 0, 3, theme.colours.ink};
+    const ui::PanelStyle groove{theme.colors[Tone::Panel].face, 0, 3, theme.colors.ink};
     auto& line =
         lines.AddChild<ui::Panel>("Line", ui::Around(ui::kTop, from + way / 2.0f, {glm::length(way), 16}), groove);
     line.Object().SetLocalRotation(EulerRotation({0, 0, glm::degrees(std::atan2(way.y, way.x))}));
@@ -30,7 +30,7 @@ ui::Rect& BuildLine(ui::Rect& lines, const Theme& theme, Vec2 from, Vec2 to) {
 
 ui::Rect& BuildHalo(ui::Rect& cell, const Theme& theme) {
     ui::Rect& halo = cell.AddChild("Halo");
-    const Color gold = theme.colours[Tone::Accent].face.top;
+    const Color gold = theme.colors[Tone::Accent].face.top;
     auto& light =
         halo.AddChild<ui::Panel>("Light", ui::Fill(-34), ui::PanelStyle{.fill = gold, .radius = 44, .blur = 84});
     light.Object().Add<ui::Sway>(ui::SwaySettings{.period = 1.4f, .pulse = 0.07f});
@@ -41,7 +41,7 @@ ui::Rect& BuildHalo(ui::Rect& cell, const Theme& theme) {
 void BuildBadge(ui::Rect& card, const Theme& theme, const MenuContent::Talents& look, EStatBoost effect) {
     const auto badge = look.badges.find(effect);
     if (badge == look.badges.end()) return;
-    const ui::PanelStyle disc{theme.colours[Tone::Secondary].face, 23, 3, theme.colours.ink};
+    const ui::PanelStyle disc{theme.colors[Tone::Secondary].face, 23, 3, theme.colors.ink};
     card.AddChild<ui::Panel>("Badge", ui::Around(ui::kTopLeft, {8, -8}, {46, 46}), disc)
         .AddChild<ui::Image>("Icon", ui::Fill(6), badge->second);
 }
@@ -62,13 +62,13 @@ TalentCell& BuildCell(ui::Rect& tree, ui::Rect& lines, const Content& content, c
     BuildBadge(card, theme, content.menu.talents, talent.BoostType);
 
     const ui::Placement foot = ui::Around(ui::kBottom, {0, 2}, {84, 32});
-    auto& tag = card.AddChild<ui::Panel>("PriceTag", foot, ui::PanelStyle{theme.colours.ink, 16});
+    auto& tag = card.AddChild<ui::Panel>("PriceTag", foot, ui::PanelStyle{theme.colors.ink, 16});
     ShowTalentPrice(tag.AddChild<ui::Label>("Price", ui::Fill(6), theme.Text(21)), talent, content.menu.talents.free);
 
     auto& view = cell.Object().Add<TalentCell>(TalentCell::Settings{
         .data = talent,
-        .purchasedColors = theme.colours[Tone::Legendary].face,
-        .lockedColors = theme.colours[Tone::Card].face,
+        .purchasedColors = theme.colors[Tone::Legendary].face,
+        .lockedColors = theme.colors[Tone::Card].face,
         .bgGradient = card,
         .displayImage = picture,
         .haloImage = halo,

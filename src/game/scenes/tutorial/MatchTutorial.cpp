@@ -26,7 +26,7 @@ FTUE_GridBlocker& BuildGridBlocker(SceneObject& root, const HudFrame& hud) {
         slab.SetLayer(Layers::kPlacementBlocker);
         slab.Add<BoxCollider>(BoxSettings{.size = {kBlockerReach, 0.2f, kBlockerReach}, .centre = kUp * 0.1f});
     }
-    const Color gold = hud.theme.colours.goldText.top;
+    const Color gold = hud.theme.colors.goldText.top;
     blocker.AddChild("Opening").Add<GroundDecal>(DecalShape::Square, kOpening / 2, kWhite);
     blocker.AddChild("Light").Add<GroundDecal>(DecalShape::Glow, kOpening * 0.7f, gold.WithAlpha(0.7f));
     blocker.AddChild("Suggestion").Add<GroundDecal>(DecalShape::Square, kTile / 2, kWhite);
@@ -57,7 +57,7 @@ Sighting SightUpgradableTower(const TowerInteractor& interactor) {
     for (const Tessmoor::GridTileV2* tile : Helper::GridSystem::GridManagerV2::Instance()->Tiles()) {
         const TowerBase* tower = tile->ContainedTower();
         if (!tower || !interactor.CanUpgrade(*tower)) continue;
-        const Sighting sighting = Sighting::OfWorld(tower->Position() + kUp * 2.0f, kTile * 0.65f);
+        Sighting sighting = Sighting::OfWorld(tower->Position() + kUp * 2.0f, kTile * 0.65f);
         if (sighting.box) return sighting;
     }
     return {};

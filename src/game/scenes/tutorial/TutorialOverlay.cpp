@@ -31,21 +31,21 @@ TutorialHand& BuildHand(Rect& canvas, const Content& content) {
 void BuildTutorialOverlay(SceneObject& root, const Content& content, std::vector<UiFTUE::Stage> stages,
                           TargetFinders targets) {
     const Theme theme{content.theme};
-    const Color veil = theme.colours.scrim.WithAlpha(0.6f), gold = theme.colours.goldText.bottom;
+    const Color veil = theme.colors.scrim.WithAlpha(0.6f), gold = theme.colors.goldText.bottom;
     Canvas& canvas = Canvas::Create(root, "Tutorial canvas", kTutorialCanvas);
     auto& tapAnywhere = canvas.AddChild<Spotlight>("TapAnywhere", Fill(), veil, gold);
     auto& spotlight = canvas.AddChild<Spotlight>("Spotlight", Fill(), veil, gold);
     auto& clearSpotlight = canvas.AddChild<Spotlight>("ClearSpotlight", Fill(), kClear, gold);
 
     auto& bubble = canvas.AddChild<Panel>("TutorialBubble", Centred({492, 124}), theme.Slab(Tone::Panel, 24));
-    bubble.style.shadow = theme.colours.ink.WithAlpha(0.45f);
+    bubble.style.shadow = theme.colors.ink.WithAlpha(0.45f);
     auto& medal = bubble.AddChild<Panel>("Medal", At(kLeft, {14, 3}, {84, 84}),
-                                         PanelStyle{theme.colours[Tone::Secondary].face, 42, 4, gold});
+                                         PanelStyle{theme.colors[Tone::Secondary].face, 42, 4, gold});
     medal.AddChild<Image>("Crown", Centred({58, 58}, {0, 2}), Sprite{"crown"});
     TextStyle speech = theme.Text(23, kLeft);
     speech.wraps = true;
     auto& hint = bubble.AddChild<Panel>("TapHint", Around(kBottomRight, {-112, -2}, {176, 32}),
-                                        PanelStyle{theme.colours[Tone::Accent].face, 16, 3, theme.colours.ink});
+                                        PanelStyle{theme.colors[Tone::Accent].face, 16, 3, theme.colors.ink});
     hint.AddChild<Label>("Text", Fill(10, 0, 10, 0), theme.Text(18), content.hud.tapToContinue);
     hint.Object().Add<Sway>(SwaySettings{.period = 1.2f, .pulse = 0.04f});
 

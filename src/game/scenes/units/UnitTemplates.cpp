@@ -49,7 +49,7 @@ ObjectTemplate KingTemplate(const Content& content) {
 
 std::vector<PoolItem> MakeUnitPools(const Content& content) {
     std::vector<PoolItem> pools;
-    const auto add = [&pools](ObjectTemplate objectTemplate, int size) {
+    const auto add = [&pools](const ObjectTemplate& objectTemplate, int size) {
         pools.push_back({.tag = objectTemplate.name, .objectTemplate = objectTemplate, .size = size, .dynamic = true});
     };
     for (const EnemyType type : EnumValues<EnemyType>()) add(EnemyTemplate(type, content), 2);

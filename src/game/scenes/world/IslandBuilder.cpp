@@ -77,7 +77,8 @@ void IslandBuilder::AddCliff(const CoastStretch& stretch) {
 }
 
 void IslandBuilder::AddRimProp(const CoastStretch& stretch) {
-    const auto& [left, right] = stretch;
+    const auto& left = stretch[0];
+    const auto& right = stretch[1];
     const float width = std::min(left.rimWidth, right.rimWidth);
     const auto spot = [&](float across) {
         const Vec3 inner = (left.position + right.position) / 2.0f + kUp * kGroundLevel;

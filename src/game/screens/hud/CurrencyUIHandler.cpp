@@ -57,8 +57,8 @@ void CurrencyUIHandler::UpdateGemUI() { settings.gemText.Format("{}", Currencies
 
 void CurrencyUIHandler::UpdateXPUI() {
     settings.xpFeedback.Play();
-    const auto experience = static_cast<float>(Currencies().GetCurrencyCount(CURRENCY_XP));
-    settings.xpSlider.SetValue(experience / static_cast<float>(Currencies().p_CurrentXPLimit()));
+    const auto experience = float(Currencies().GetCurrencyCount(CURRENCY_XP));
+    settings.xpSlider.SetValue(experience / float(Currencies().p_CurrentXPLimit()));
     if (settings.xpSlider.Value() < 1) return;
 
     AudioHandler::PlayLevelUpAudio();

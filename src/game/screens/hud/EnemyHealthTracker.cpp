@@ -5,8 +5,6 @@
 #include "game/units/towers/TowerBase.h"
 #include "platform/visual/Camera.h"
 
-#include <ranges>
-
 namespace Orvane::Valdrost {
 
 using Helper::ObjectPooling::IPoolable;
@@ -29,7 +27,8 @@ void EnemyHealthTracker::OnEnable() {
 }
 
 void EnemyHealthTracker::OnAfterFrame(float) {
-    for (const auto& [enemy, bar] : EnemyHealthDictionaty | std::views::values) {
+    for (const auto& [order, entry] : EnemyHealthDictionaty) {
+        const auto& [enemy, bar] = entry;
         const Vec2 offset = enemyDatabase.GetEnemyOffset(enemy->GetEnemyType());
         bar->Object().SetLocalPosition({GetScreenPosition(enemy->Position()) + offset, 0});
     }

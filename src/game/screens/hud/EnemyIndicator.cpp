@@ -33,7 +33,7 @@ SceneObject* EnemyIndicator::FindIndicator(SpawnLocations location) const {
 void EnemyIndicator::ShowProgress(int wave) const {
     const int count = settings.enemyWavesConfig.GetWaveCount();
     settings.WaveProgressText.Format("{}{}/{}", settings.authored.WaveTextPrefix, wave, count);
-    settings.progressBar.SetValue(static_cast<float>(wave - 1) / static_cast<float>(count));
+    settings.progressBar.SetValue(float(wave - 1) / float(count));
 }
 
 Routine EnemyIndicator::TurnonIndicator(SpawnLocations location) const {

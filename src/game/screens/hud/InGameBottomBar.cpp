@@ -72,10 +72,10 @@ void InGameBottomBar::OnEnable() {
 }
 
 void InGameBottomBar::ShowCards(std::span<const TowerType> types) {
-    const int count = static_cast<int>(std::min(types.size(), settings.towerButtons.size()));
+    const int count = int(std::min(types.size(), settings.towerButtons.size()));
     const int rows = count > kMostInOneRow ? 2 : 1;
     const float width = settings.buttonMinWidthMap[count];
-    const float rowHeight = settings.containerMainTower.Size().y / static_cast<float>(rows) - kRowGap;
+    const float rowHeight = settings.containerMainTower.Size().y / float(rows) - kRowGap;
     settings.containerMainTower.SetColumns(std::max((count + rows - 1) / rows, 1));
     for (int i = 0; TowerSpawnButton * card : settings.towerButtons) {
         card->Element().SetVisible(i < count);
@@ -91,7 +91,7 @@ void InGameBottomBar::ShowSummonCost() {
 }
 
 void InGameBottomBar::HandleCurrencyUpdate() {
-    settings.costText.SetColour(Coins::Cover(currentCost) ? kWhite : settings.summonBtnDisableColor);
+    settings.costText.SetColor(Coins::Cover(currentCost) ? kWhite : settings.summonBtnDisableColor);
 }
 
 }  // namespace Orvane::Valdrost

@@ -89,7 +89,7 @@ void TowerInteractor::PopulateTowerOptionsPanel(const TowerBase& tower) {
         ShowPrice(settings.UpgradeCostText, CurrencyType::CURRENCY_COIN, *cost, Coins::Cover(*cost));
     } else {
         settings.UpgradeCostText.SetText("MAX");
-        settings.UpgradeCostText.SetColour(kWhite);
+        settings.UpgradeCostText.SetColor(kWhite);
     }
 }
 

@@ -32,7 +32,7 @@ void UiWaveTimer::OnGamePaused(EventPayload arg) {
 
 void UiWaveTimer::InitNextWave(const Wave& wave) {
     timeDelta = 0;
-    timeLeft = static_cast<int>(wave.TimeToStart);
+    timeLeft = int(wave.TimeToStart);
     settings.containerMain.SetVisible(true);
     settings.animator.SetTrigger(ANIM_IN_KEY);
     StartRoutine(DelayedWaveOut(settings.authored.nextWaveInDuration));
@@ -75,6 +75,7 @@ void UiWaveTimer::SetIncomingText() const {
 
 Routine UiWaveTimer::DelayedWaveOut(float delay) const {
     co_await Seconds{delay};
+    settings.animator.ResetTrigger(ANIM_OUT_KEY);
     settings.animator.SetTrigger(ANIM_OUT_KEY);
 }
 

@@ -50,7 +50,7 @@ void GameInitManager::LoadSceneRequested(EventPayload arg) {
 void GameInitManager::RunQueueEndingIn(ESceneIndex sceneIndex) {
     PlayAppropriateBGM(sceneIndex);
     AddToLoadingQueue(sceneLoader.emplace(sceneIndex));
-    totalProgress = static_cast<float>(loadingEvents.size());
+    totalProgress = float(loadingEvents.size());
     OnLoadingEventComplete();
 }
 

@@ -4,7 +4,7 @@ namespace Orvane::Valdrost {
 
 void MenuSceneLoader::StartProcess(Action completeCallback) {
     CompleteParentAction = std::move(completeCallback);
-    progressOperation = Service<World>().LoadScene(static_cast<int>(sceneIndex));
+    progressOperation = Service<World>().LoadScene(int(sceneIndex));
     progressOperation->allowActivation = false;
 }
 

@@ -21,7 +21,7 @@ void TalentCell::SetupCell() {
     settings.displayImage.SetGrey(bought ? 0 : 1);
     settings.bgGradient.style.fill =
         bought ? settings.purchasedColors.Offset(0.5f) : settings.lockedColors.Offset(-0.5f);
-    settings.bgGradient.style.lipColour = settings.bgGradient.style.fill.bottom.Shaded(0.65f);
+    settings.bgGradient.style.lipColor = settings.bgGradient.style.fill.bottom.Shaded(0.65f);
     settings.haloImage.SetVisible(!bought && !isLocked);
     settings.lockMark.SetVisible(!bought && isLocked);
     settings.priceTag.SetVisible(!bought);

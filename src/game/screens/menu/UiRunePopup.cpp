@@ -34,9 +34,9 @@ void UiRunePopup::Init() {
     settings.window.TurnOn();
     UpdateIcon();
     SetButtonText();
-    const auto colour = settings.runeData.pRuneRarityColorMap.find(Rune().rarity);
-    if (colour != settings.runeData.pRuneRarityColorMap.end()) {
-        settings.rarityBGImage.style.fill = {colour->second.Shaded(0.55f), colour->second};
+    const auto color = settings.runeData.pRuneRarityColorMap.find(Rune().rarity);
+    if (color != settings.runeData.pRuneRarityColorMap.end()) {
+        settings.rarityBGImage.style.fill = {color->second.Shaded(0.55f), color->second};
     }
     Tween::Cancel(tooltipTween);
     settings.toolTipBubble.Object().SetLocalScale(Vec3{0});

@@ -12,7 +12,7 @@ std::string_view IconName(CurrencyType currency) {
     return {};
 }
 
-void TintPrice(ui::Label& label, bool affordable) { label.SetColour(affordable ? kWhite : kRed); }
+void TintPrice(ui::Label& label, bool affordable) { label.SetColor(affordable ? kWhite : kRed); }
 
 void ShowPrice(ui::Label& label, CurrencyType currency, int price, bool affordable) {
     label.Format("<sprite={}>{}", IconName(currency), price);

@@ -16,31 +16,31 @@ constexpr float kLip = 6;
 TextStyle Theme::Text(float size, Vec2 align) const {
     return {
         .size = size,
-        .colour = colours.text,
+        .color = colors.text,
         .align = align,
         .outline = size < 30 ? 0.11f : 0.09f,
         .drop = 0.07f,
-        .outlineColour = colours.ink,
+        .outlineColor = colors.ink,
         .sprites = {{"coin"}, {"gem"}, {"xp"}},
     };
 }
 
 TextStyle Theme::GoldText(float size, Vec2 align) const {
     TextStyle style = Text(size, align);
-    style.colour = colours.goldText;
+    style.color = colors.goldText;
     return style;
 }
 
 TextStyle Theme::Prose(float size, Vec2 align) const {
     TextStyle style = Text(size, align);
-    style.colour = colours.softText;
+    style.color = colors.softText;
     style.wraps = true;
     style.outline = 0;
     return style;
 }
 
 PanelStyle Theme::Slab(Tone tone, float radius) const {
-    return {colours[tone].face, radius, kOutline, colours.ink, kLip, colours[tone].lip};
+    return {colors[tone].face, radius, kOutline, colors.ink, kLip, colors[tone].lip};
 }
 
 PanelStyle Theme::Glossy(Tone tone, float radius) const {
@@ -49,13 +49,13 @@ PanelStyle Theme::Glossy(Tone tone, float radius) const {
     return style;
 }
 
-PanelStyle Theme::Flat(Tone tone, float radius) const { return {colours[tone].face, radius}; }
+PanelStyle Theme::Flat(Tone tone, float radius) const { return {colors[tone].face, radius}; }
 
 BarStyle Theme::Bar(Tone tone, float height) const {
     const float edge = height < 14 ? 1.5f : kOutline;
     PanelStyle fill = Flat(tone, height / 2 - edge);
     if (height >= 14) fill.gloss = kWhite.WithAlpha(0.45f);
-    return {.track = {colours.ink, height / 2}, .fill = fill, .padding = edge};
+    return {.track = {colors.ink, height / 2}, .fill = fill, .padding = edge};
 }
 
 Panel& Theme::Panel(Rect& parent, std::string name, Placement where, Tone tone) const {
@@ -65,17 +65,17 @@ Panel& Theme::Panel(Rect& parent, std::string name, Placement where, Tone tone) 
 }
 
 Panel& Theme::CardWindow(Rect& card, Placement where) const {
-    const Gradient shade{colours.ink.WithAlpha(0.55f), colours.ink.WithAlpha(0.25f)};
+    const Gradient shade{colors.ink.WithAlpha(0.55f), colors.ink.WithAlpha(0.25f)};
     return card.AddChild<ui::Panel>("Window", where, PanelStyle{shade, 10});
 }
 
-Panel& Theme::Glow(Rect& parent, Placement where, Color colour) const {
+Panel& Theme::Glow(Rect& parent, Placement where, Color color) const {
     const float width = std::min(where.size.x, where.size.y);
-    return parent.AddChild<ui::Panel>("Glow", where, PanelStyle{.fill = colour, .radius = width, .blur = width * 0.7f});
+    return parent.AddChild<ui::Panel>("Glow", where, PanelStyle{.fill = color, .radius = width, .blur = width * 0.7f});
 }
 
-Image& Theme::Rays(Rect& parent, Placement where, Color colour) const {
-    auto& rays = parent.AddChild<Image>("Rays", where, Sprite{"rays"}, colour);
+Image& Theme::Rays(Rect& parent, Placement where, Color color) const {
+    auto& rays = parent.AddChild<Image>("Rays", where, Sprite{"rays"}, color);
     rays.Object().Add<Sway>(SwaySettings{.spin = 9});
     return rays;
 }
@@ -85,7 +85,7 @@ RibbonTitle Theme::Ribbon(Rect& parent, Placement where, std::string_view text, 
     const float height = where.size.y;
     for (const float side : {-1.0f, 1.0f}) {
         const Placement end = Around({0.5f + side / 2, 0.5f}, {side * (30 - height / 2), -height / 6}, Vec2{height});
-        auto& tail = ribbon.AddChild<Image>("Tail", end, Sprite{"ribbon_tail"}, colours[tone].face.bottom);
+        auto& tail = ribbon.AddChild<Image>("Tail", end, Sprite{"ribbon_tail"}, colors[tone].face.bottom);
         tail.Object().SetLocalScale({-side, 1, 1});
     }
     auto& band = ribbon.AddChild<ui::Panel>("Band", Fill(), Glossy(tone, 12));
@@ -95,7 +95,7 @@ RibbonTitle Theme::Ribbon(Rect& parent, Placement where, std::string_view text, 
 Pill Theme::CurrencyPill(Rect& parent, std::string name, Placement where, CurrencyType currency) const {
     const float height = where.size.y;
     auto& pill = parent.AddChild<ui::Panel>(std::move(name), where,
-                                            PanelStyle{colours[Tone::Well].face, height / 2, kOutline, colours.ink});
+                                            PanelStyle{colors[Tone::Well].face, height / 2, kOutline, colors.ink});
     const Placement end = Around(kLeft, {height * 0.35f, 0}, Vec2{height * 1.2f});
     return {pill, pill.AddChild<Image>("Icon", end, Sprite{std::string{IconName(currency)}}),
             pill.AddChild<Label>("Count", Fill(height, 0, height * 0.35f, 0), Text(height * 0.6f), "0")};
@@ -124,16 +124,15 @@ Toggle& Theme::SwitchRow(Rect& parent, std::string name, Placement where, Sprite
 }
 
 Rect& Theme::SwitchLook(Rect& row, bool on) const {
-    const PanelStyle groove{colours[on ? Tone::Good : Tone::Muted].face, 22, kOutline, colours.ink};
+    const PanelStyle groove{colors[on ? Tone::Good : Tone::Muted].face, 22, kOutline, colors.ink};
     auto& track = row.AddChild<ui::Panel>(on ? "On" : "Off", At(ui::kRight, {-18, 0}, {96, 44}), groove);
-    const PanelStyle knob{{colours.text, colours.softText}, 26, kOutline, colours.ink, 4,
-                          colours[Tone::Muted].face.top};
+    const PanelStyle knob{{colors.text, colors.softText}, 26, kOutline, colors.ink, 4, colors[Tone::Muted].face.top};
     track.AddChild<ui::Panel>("Knob", Centred({52, 52}, {on ? 24 : -24, 0}), knob);
     return track;
 }
 
 PopupFrame Theme::Popup(Rect& canvas, std::string name, Vec2 size, std::string_view title, Tone ribbon) const {
-    auto& scrim = canvas.AddChild<ui::Panel>(std::move(name), Fill(), PanelStyle{colours.scrim});
+    auto& scrim = canvas.AddChild<ui::Panel>(std::move(name), Fill(), PanelStyle{colors.scrim});
     scrim.blocksPointer = true;
     ui::Panel& body = Panel(scrim, "Body", Centred(size));
     body.style.radius = 28;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/catalog/ThemeColours.h"
+#include "game/catalog/ThemeColors.h"
 #include "game/screens/theme/PriceLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -48,9 +48,9 @@ struct PopupFrame {
 /// Each builder adds a child to `parent`. No piece plays a sound: that is for whatever it is bound to.
 class Theme {
 public:
-    explicit Theme(const ThemeColours& inColours) : colours(inColours) {}
+    explicit Theme(const ThemeColors& inColors) : colors(inColors) {}
 
-    const ThemeColours& colours;
+    const ThemeColors& colors;
 
     // Styles
 
@@ -74,9 +74,9 @@ public:
     /// The shaded window in which a card, a `Glossy` slab in the tone of its rarity, shows its picture.
     ui::Panel& CardWindow(ui::Rect& card, ui::Placement where) const;
     /// A soft round light.
-    ui::Panel& Glow(ui::Rect& parent, ui::Placement where, Color colour) const;
+    ui::Panel& Glow(ui::Rect& parent, ui::Placement where, Color color) const;
     /// Slowly turning rays of light, for behind a prize.
-    ui::Image& Rays(ui::Rect& parent, ui::Placement where, Color colour) const;
+    ui::Image& Rays(ui::Rect& parent, ui::Placement where, Color color) const;
     /// Its tails reach 30 units beyond `where` on each side.
     RibbonTitle Ribbon(ui::Rect& parent, ui::Placement where, std::string_view text, Tone tone = Tone::Secondary) const;
     Pill CurrencyPill(ui::Rect& parent, std::string name, ui::Placement where, CurrencyType currency) const;

@@ -44,7 +44,7 @@ void Spotlight::Paint(ui::Painter& painter, const ui::Pose& pose) {
     if (!hole) return painter.DrawShape(pose.Area(), 0, veil);
     for (const ui::Box& piece : Surround(*hole, pose.Area())) painter.DrawShape(piece, 0, veil);
 
-    const auto pulse = static_cast<float>(0.5 + 0.5 * std::sin(Service<World>().Time() * 5));
+    const auto pulse = float(0.5 + 0.5 * std::sin(Service<World>().Time() * 5));
     const ui::Box outer = hole->Inset(-kFrameWidth / 2);
     for (const ui::Box& bar : Surround(outer.Inset(kFrameWidth), outer, kFrameWidth)) {
         painter.DrawShape(bar, kFrameWidth, Mix(frame, kWhite, pulse * 0.6f));

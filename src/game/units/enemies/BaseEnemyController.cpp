@@ -95,7 +95,7 @@ void BaseEnemyController::SetPath(std::span<const Vec3> unitSetPath) {
 
 void BaseEnemyController::OnPathChanged(EventPayload arg) {
     const auto* routes = arg.Find<SpawnRoutes>();
-    const auto index = static_cast<std::size_t>(spawnLocation);
+    const auto index = std::size_t(spawnLocation);
     if (!routes || index >= routes->size()) return;
     route = (*routes)[index];
     givenUpOn.clear();

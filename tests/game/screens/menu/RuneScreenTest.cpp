@@ -107,7 +107,7 @@ TEST_F(RuneScreen, TheTutorialLetsThePlayerOutOfARuneThatHasNoSlotToGoTo) {
     StorePreferences(R"({"FTUE_INDEX_KEY":1})");
     LaunchWithGems(0);
     Tap("RunesTab");
-    auto& popup = *Service<World>().SceneRoot(static_cast<int>(ESceneIndex::EMainMenu))->FindInChildren<UiRunePopup>();
+    auto& popup = *Service<World>().SceneRoot(int(ESceneIndex::EMainMenu))->FindInChildren<UiRunePopup>();
     RuneTracker::Instance()->PurchaseRune(Rune(0));
     for (const bool hasFreeSlot : {true, false}) {
         popup.ShowRunePopup(Rune(0), {}, hasFreeSlot);

@@ -53,7 +53,7 @@ TEST_F(TalentScreen, APriceThatCannotBePaidIsRedAndBuysNothing) {
     LaunchWithGems(29);
     Tap("TalentsTab");
     Tap("TalentCell0");
-    EXPECT_EQ(LabelOf("TalentBuy").Colour(), kRed);
+    EXPECT_EQ(LabelOf("TalentBuy").TextColor(), kRed);
     Tap("TalentBuy");
     EXPECT_TRUE(CanTap("TalentClose"));
     EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::IsEmpty());

@@ -14,7 +14,7 @@ constexpr auto EnumNames(Tone) {
 }
 
 /// The colours of the interface, from `content/theme.json`.
-struct ThemeColours {
+struct ThemeColors {
     struct Shades {
         ui::Gradient face;
         Color lip;
@@ -28,11 +28,11 @@ struct ThemeColours {
     Color scrim;
     std::array<Shades, kEnumCount<Tone>> tones;
 
-    const Shades& operator[](Tone tone) const { return tones[static_cast<std::size_t>(tone)]; }
+    const Shades& operator[](Tone tone) const { return tones[std::size_t(tone)]; }
 };
 
 /// A pair of colours, the top one first.
 ui::Gradient ReadGradient(const ContentNode& node);
-ThemeColours ReadThemeColours(const ContentNode& node);
+ThemeColors ReadThemeColors(const ContentNode& node);
 
 }  // namespace Orvane::Valdrost

@@ -1,4 +1,4 @@
-#include "game/catalog/ThemeColours.h"
+#include "game/catalog/ThemeColors.h"
 
 namespace Orvane::Valdrost {
 
@@ -8,8 +8,8 @@ ui::Gradient ReadGradient(const ContentNode& node) {
     return {pair[0], pair[1]};
 }
 
-ThemeColours ReadThemeColours(const ContentNode& node) {
-    ThemeColours colours{
+ThemeColors ReadThemeColors(const ContentNode& node) {
+    ThemeColors colors{
         .ink = node["ink"].As<Color>(),
         .text = node["text"].As<Color>(),
         .softText = node["softText"].As<Color>(),
@@ -20,9 +20,9 @@ ThemeColours ReadThemeColours(const ContentNode& node) {
         const ContentNode entry = node["tones"][NameOf(tone)];
         const std::vector<Color> shades = entry.ListOf<Color>();
         entry.Check(shades.size() == 3, "must be three colours");
-        colours.tones[static_cast<std::size_t>(tone)] = {{shades[0], shades[1]}, shades[2]};
+        colors.tones[std::size_t(tone)] = {{shades[0], shades[1]}, shades[2]};
     }
-    return colours;
+    return colors;
 }
 
 }  // namespace Orvane::Valdrost
