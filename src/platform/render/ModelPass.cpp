@@ -7,7 +7,7 @@ namespace {
 constexpr int kPartsPerLine = ModelShader::kPartsPerLine;
 /// Mesa's software driver works on vertices in our thread, and its other threads get no pixels to fill until a
 /// flush. Flushing as we go lets the two overlap; on a phone's GPU it would only cost time.
-constexpr int kTrianglesPerFlush = 8000;
+constexpr int kTrianglesPerFlush = 16000;
 
 bool IsSoftwareDriver() {
     return std::string_view{reinterpret_cast<const char*>(glGetString(GL_RENDERER))}.starts_with("llvmpipe");
@@ -37,7 +37,8 @@ void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats
         if (leader.material.tint.a < 1) glEnable(GL_BLEND);
         shaders[leader.material.receivesShadows].Use();
         DrawInstances(*leader.model, first, end - first, stats);
-        if (drawsInSoftware && stats.triangles - handedOver > kTrianglesPerFlush) {
+        const bool endsAStage = leader.material.receivesShadows || end == order.size();
+        if (drawsInSoftware && (endsAStage || stats.triangles - handedOver > kTrianglesPerFlush)) {
             glFlush();
             handedOver = stats.triangles;
         }
