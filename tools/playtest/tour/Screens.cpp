@@ -103,8 +103,11 @@ void ShowAVeteransMenu(Visit& visit) {
 }
 
 void ShowAVeteransMatch(Visit& visit) {
+    // Into the middle of a wave: at its end the restart button goes.
     const auto playOn = [&visit] {
-        visit.PlayUntil([] { return Sight::IsInMatch() && Sight::WaveIndex() >= 3 && Hands::CanTap("Restart"); });
+        visit.PlayUntil([] {
+            return Sight::IsInMatch() && Sight::WaveIndex() >= 3 && Sight::EnemyCount() > 5 && Hands::CanTap("Restart");
+        });
     };
     playOn();
     visit.Open("Restart", "restart");
