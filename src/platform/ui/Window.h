@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Signal.h"
-#include "platform/ui/Rect.h"
+#include "platform/ui/Arming.h"
 
 namespace ui {
 
@@ -14,10 +14,17 @@ public:
 
     Window(Rect& inWhole, Rect& inBody) : whole(inWhole), body(inBody) {}
 
-    /// Raised at once, not at the end of the transition.
+    /// Raised as it shows and as it goes, not at the end of the transition.
     Signal<> turnedOn, turnedOff;
 
-    bool IsOn() const { return on; }
+    /// For a window that opens by itself rather than at the player's tap. While a finger is down it waits, so that
+    /// no touch or drag under way ends on it or is cut short; once it shows, its body is armed only after a moment.
+    void OpensBySelf();
+
+    /// Whether it shows, or is on its way to. One that waits for the fingers to lift is not on yet.
+    bool IsOn() const { return shown; }
+    /// Turned on, but waiting for the fingers to lift.
+    bool IsWaiting() const { return on && !shown; }
     /// Does nothing, and tells nobody, when it is in that state already.
     void SetOn(bool value);
     void TurnOn() { SetOn(true); }
@@ -25,11 +32,16 @@ public:
 
 private:
     void OnAdvance(float deltaTime) override;
+    void ShowWhenNoFingerIsDown();
+    void Show(bool value);
     void ShowProgress();
 
     Rect& whole;
     Rect& body;
+    Arming* arming = nullptr;
+    /// As it was last asked to be.
     bool on = false;
+    bool shown = false;
     /// From 0, closed, to 1, open.
     float progress = 0;
 };

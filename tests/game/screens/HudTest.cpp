@@ -224,9 +224,8 @@ TEST_F(HudTest, AFullBarOffersBoostsOnceAndAShortOfferHidesTheSpareCards) {
     EXPECT_EQ(LabelIn("Boost0", "Towers").Text(), "Gold");
 
     LevelUp();
-    const Vec2 card = Element("Boost0").ScreenCentre();
-    host->Tap(card);
-    host->Tap(card);
+    Tap("Boost0");
+    host->Tap(Element("Boost0").ScreenCentre());
     EXPECT_EQ(Coins(), 2);
     EXPECT_FALSE(GameplayPause::IsPaused());
 
@@ -237,6 +236,66 @@ TEST_F(HudTest, AFullBarOffersBoostsOnceAndAShortOfferHidesTheSpareCards) {
     EXPECT_EQ(Coins(), 2 + 20 + 30 + 40 + 50);
     LevelUp();
     EXPECT_FALSE(GameplayPause::IsPaused()) << "nothing is left to offer";
+}
+
+TEST_F(HudTest, AnOfferWaitsForTheFingerOnSellAndTakesNoTapInItsFirstMoments) {
+    content.boosts.BoostData = {{.BoostType = EStatBoost::EAddCoins, .BoostOnLevel = {50, 50, 50, 50, 50}}};
+    Play(kField);
+    OpenOptions(*Place(TowerType::Archer, {0, 3}));
+    SetCoins(0);
+    const Vec2 sell = Element("SellTower").ScreenCentre();
+    host->Press(sell);
+    host->RunFrames();
+    LevelUp();
+    host->RunSeconds(0.5f);
+    EXPECT_FALSE(Shows("BoostOffer"));
+    EXPECT_FALSE(GameplayPause::IsPaused());
+
+    host->Release(sell);
+    host->RunFrames();
+    EXPECT_EQ(Coins(), 7) << "the finger sold the tower, as it meant to";
+    EXPECT_TRUE(GameplayPause::IsPaused());
+    const ui::Rect& card = Element("Boost0");
+    EXPECT_EQ(card.Grey(), 1) << "it looks as inactive as it is";
+    host->Tap(card.ScreenCentre());
+    host->RunFrames();
+    EXPECT_EQ(Coins(), 7) << "a tap at the moment the offer opened picks nothing";
+    EXPECT_TRUE(Shows("BoostOffer"));
+
+    Tap("Boost0");
+    EXPECT_EQ(card.Grey(), 0);
+    host->RunFrames();
+    EXPECT_EQ(Coins(), 57);
+}
+
+TEST_F(HudTest, ADragUnderWayWhenAPopupIsDueStillBuildsItsTower) {
+    const struct {
+        std::function<void()> announce;
+        std::string_view popup;
+    } cases[] = {
+        {[] { EventController::TriggerEvent(EventID::NEW_ENEMY_UNLOCKED, EnemyType::SMALL); }, "UnlockPopup"},
+        {[] { EventController::TriggerEvent(EventID::NEW_TOWER_UNLOCKED, TowerType::Cannon); }, "UnlockPopup"},
+        {[] { LevelUp(); }, "BoostOffer"},
+    };
+    Play(kField);
+    for (int column = 0; const auto& [announce, popup] : cases) {
+        const Vec2i cell{column++, 3};
+        host->Press(finger = Element("CardArcher").ScreenCentre());
+        host->RunFrames();
+        HoldOver(cell);
+        announce();
+        host->RunSeconds(0.5f);
+        EXPECT_FALSE(Shows(popup));
+        HoldOver(cell);
+        const TowerBase* built = LetGo();
+        ASSERT_TRUE(built) << popup;
+        EXPECT_EQ(Tile(cell).ContainedTower(), built);
+        EXPECT_TRUE(Shows(popup));
+        EXPECT_TRUE(GameplayPause::IsPaused());
+        Tap(popup == "BoostOffer" ? "Boost0" : "CloseUnlock");
+        host->RunSeconds(0.5f);
+        EXPECT_TRUE(built->IsPlaced());
+    }
 }
 
 TEST_F(HudTest, TheMatchResumesOnlyWhenTheLastPopupHasClosed) {
@@ -265,8 +324,10 @@ TEST_F(HudTest, TheEndClosesAnOfferStaysPausedAndShowsOneResult) {
     EXPECT_FALSE(Shows("BoostOffer"));
     EXPECT_THAT(Service<ui::Screen>().LiveControls(), testing::IsEmpty());
 
-    host->RunSeconds(1.5f);
+    host->RunSeconds(0.2f);
     EXPECT_TRUE(Shows("LosePanel"));
+    EXPECT_FALSE(Service<ui::Screen>().CanTap(Element("PlayAgain"))) << "not in its first moments";
+    host->RunSeconds(1.3f);
     EXPECT_FALSE(Shows("WinPanel"));
     EXPECT_EQ(TextOf("GemsWon"), "35");
     EXPECT_EQ(resumes, 0);

@@ -16,6 +16,9 @@ void ResetMatchCurrencies() {
 
 }  // namespace
 
+GameOverPanel::GameOverPanel(const Settings& inSettings)
+    : settings(inSettings), arming(settings.backdrop.Object().Add<ui::Arming>(settings.backdrop)) {}
+
 void GameOverPanel::BackToMainMenu() {
     AudioHandler::PlayGenericButtonClickAudio();
     EventController::TriggerEvent(EventID::EVENT_LOAD_SCENE_REQUEST, ESceneIndex::EMainMenu);
@@ -46,6 +49,7 @@ Routine GameOverPanel::ConcludeGameOver(float delay, bool isWin) {
     settings.shield.SetVisible(true);
     co_await Seconds{delay};
     settings.backdrop.SetVisible(true);
+    arming.Start();
     SetCurrenyValue(isWin);
     settings.winPanel.SetVisible(isWin);
     settings.losePanel.SetVisible(!isWin);

@@ -3,6 +3,7 @@
 #include "game/catalog/ProjectConfig.h"
 #include "game/kit/EventController.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Arming.h"
 #include "platform/ui/Label.h"
 
 namespace Orvane::Valdrost {
@@ -23,7 +24,7 @@ public:
         Animator& gameOverAnimator;
     };
 
-    explicit GameOverPanel(const Settings& inSettings) : settings(inSettings) {}
+    explicit GameOverPanel(const Settings& inSettings);
 
     void WinGame() { OnGameOver(true); }
     void LoseGame() { OnGameOver(false); }
@@ -38,6 +39,8 @@ private:
     void SetCurrenyValue(bool won);
 
     Settings settings;
+    /// The result comes by itself, maybe under a finger that was about to build.
+    ui::Arming& arming;
     bool hasGameConcluded = false;
 };
 

@@ -7,11 +7,12 @@ namespace Orvane::Valdrost {
 
 LevelupBoostPanel::LevelupBoostPanel(ui::Window& inPopupWindow, std::vector<LevelupBoostItem*> cards)
     : popupWindow(inPopupWindow), levelupBoostButtons(std::move(cards)) {
+    popupWindow.OpensBySelf();
     PauseWhileOpen(popupWindow);
 }
 
 void LevelupBoostPanel::ShowBoostPopup(const BoostOffer& boostData) {
-    if (popupWindow.IsOn() || boostData.empty()) return;
+    if (popupWindow.IsOn() || popupWindow.IsWaiting() || boostData.empty()) return;
     for (std::size_t i = 0; i < levelupBoostButtons.size(); ++i) {
         LevelupBoostItem& card = *levelupBoostButtons[i];
         card.Object().SetActive(i < boostData.size());

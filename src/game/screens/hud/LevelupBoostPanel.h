@@ -12,7 +12,7 @@ public:
     /// Whoever builds a card makes its button turn the window off.
     LevelupBoostPanel(ui::Window& inPopupWindow, std::vector<LevelupBoostItem*> cards);
 
-    /// Ignores an empty offer, and one that comes while another is open.
+    /// Ignores an empty offer, and one that comes while another is open or waits to open.
     void ShowBoostPopup(const BoostOffer& boostData);
 
 private:

@@ -11,7 +11,10 @@ constexpr float kIntroDelay = 2;
 
 }  // namespace
 
-UISpecialTileIntro::UISpecialTileIntro(ui::Window& panel) : specialTileIntroPanel(panel) { PauseWhileOpen(panel); }
+UISpecialTileIntro::UISpecialTileIntro(ui::Window& panel) : specialTileIntroPanel(panel) {
+    panel.OpensBySelf();
+    PauseWhileOpen(panel);
+}
 
 void UISpecialTileIntro::OnWake() { _isIntroduced = Service<Preferences>().GetInt(KEY_SPECIAL_TILE_INTRODUCED) == 1; }
 

@@ -5,7 +5,10 @@
 
 namespace Orvane::Valdrost {
 
-UnlockPopup::UnlockPopup(const Settings& inSettings) : settings(inSettings) { PauseWhileOpen(settings.panelContainer); }
+UnlockPopup::UnlockPopup(const Settings& inSettings) : settings(inSettings) {
+    settings.panelContainer.OpensBySelf();
+    PauseWhileOpen(settings.panelContainer);
+}
 
 void UnlockPopup::OnEnable() {
     subscriptions.Listen(EventID::NEW_TOWER_UNLOCKED, Bind(*this, &UnlockPopup::HandleNewTowerUnlocked));
