@@ -2,6 +2,7 @@
 #include "game/kit/PoolableItem.h"
 #include "game/screens/hud/InGameBottomBar.h"
 #include "game/screens/hud/UISpecialTileIntro.h"
+#include "game/screens/tutorial/UnlockPopup.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/ProgressBar.h"
 #include "support/MatchTest.h"
@@ -296,6 +297,15 @@ TEST_F(HudTest, ADragUnderWayWhenAPopupIsDueStillBuildsItsTower) {
         host->RunSeconds(0.5f);
         EXPECT_TRUE(built->IsPlaced());
     }
+}
+
+TEST_F(HudTest, TheUnlockPopupsCloseLiftsItsPauseForATile) {
+    Play(kField);
+    UnlockPopup& popup = The<UnlockPopup>();
+    popup.HandleNewTileUnlocked();
+    EXPECT_TRUE(GameplayPause::IsPaused());
+    popup.ClosePanel();
+    EXPECT_FALSE(GameplayPause::IsPaused());
 }
 
 TEST_F(HudTest, TheMatchResumesOnlyWhenTheLastPopupHasClosed) {

@@ -10,6 +10,16 @@ UnlockPopup::UnlockPopup(const Settings& inSettings) : settings(inSettings) {
     PauseWhileOpen(settings.panelContainer);
 }
 
+void UnlockPopup::ClosePanel() {
+    TogglePanel(false);
+    if (std::exchange(holdsTilePause, false)) GameplayPause::Release(*this);
+}
+
+void UnlockPopup::HandleNewTileUnlocked() {
+    holdsTilePause = true;
+    GameplayPause::Hold(*this);
+}
+
 void UnlockPopup::OnEnable() {
     subscriptions.Listen(EventID::NEW_TOWER_UNLOCKED, Bind(*this, &UnlockPopup::HandleNewTowerUnlocked));
     subscriptions.Listen(EventID::NEW_ENEMY_UNLOCKED, Bind(*this, &UnlockPopup::HandleNewEnemyUnlocked));

@@ -32,9 +32,10 @@ public:
     explicit UnlockPopup(const Settings& inSettings);
 
     void TogglePanel(bool showPanel) const { settings.panelContainer.SetOn(showPanel); }
-    void ClosePanel() const { TogglePanel(false); }
-    /// Only pauses. The special tiles have an introduction of their own.
-    void HandleNewTileUnlocked() const { GameplayPause::Hold(settings.panelContainer); }
+    /// Also lifts the pause of `HandleNewTileUnlocked`.
+    void ClosePanel();
+    /// Only pauses, until the popup is closed. The special tiles have an introduction of their own.
+    void HandleNewTileUnlocked();
 
 private:
     void OnEnable() override;
@@ -45,6 +46,7 @@ private:
 
     Settings settings;
     Subscriptions subscriptions;
+    bool holdsTilePause = false;
 };
 
 }  // namespace Orvane::Valdrost
