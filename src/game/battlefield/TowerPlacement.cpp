@@ -130,13 +130,18 @@ void TowerPlacement::Highlight(GridTileV2* tile) {
     if (tile) tile->ShowAsBlockingPlacement();
 }
 
-bool TowerPlacement::CanPlaceTower(const GridTileV2* tile) const {
-    if (!tile || !selectedTower || !settings.allPathClear) return false;
-    if (!Coins::Cover(selectedTower->TowerCost())) return false;
+std::optional<PlacementRefusal> TowerPlacement::WhyNot(const GridTileV2* tile) const {
+    using enum PlacementRefusal;
+    if (!tile || !selectedTower) return TileTaken;
     const TowerBase* standing = tile->ContainedTower();
-    return tile->IsAvailable() ||
-           (settings.config.placement.CanReplaceWallTower && standing && standing->pTowerType() == TowerType::Wall &&
-            selectedTower->pTowerType() != TowerType::Wall);
+    const bool isFree = tile->IsAvailable() ||
+                        (settings.config.placement.CanReplaceWallTower && standing &&
+                         standing->pTowerType() == TowerType::Wall && selectedTower->pTowerType() != TowerType::Wall);
+    // In the order in which a player had better hear them: a tile that is taken often closes the route too.
+    if (!isFree) return TileTaken;
+    if (!settings.allPathClear) return ClosesRoute;
+    if (!Coins::Cover(selectedTower->TowerCost())) return TooDear;
+    return std::nullopt;
 }
 
 Routine TowerPlacement::PlaceTower() {
@@ -146,7 +151,10 @@ Routine TowerPlacement::PlaceTower() {
     EventController::TriggerEvent(EVENT_QUICK_MAP_SCAN);
     co_await EndOfFrame{};
 
-    CanPlaceTower(highlightedTile.Get()) ? AssignTowerToHighlightedTile() : DiscardSelectedTower();
+    const std::optional<PlacementRefusal> refusal = WhyNot(highlightedTile.Get());
+    const std::optional<Vec3> dropPoint = highlightedTile ? std::optional{highlightedTile->Position()} : std::nullopt;
+    refusal ? DiscardSelectedTower() : AssignTowerToHighlightedTile();
+    if (refusal && dropPoint) dropRefused.Raise(*refusal, *dropPoint);
     selectedTower = nullptr;
     Highlight(nullptr);
     actionsLocked = false;

@@ -10,6 +10,9 @@
 
 #include <span>
 
+/// Why a tower dropped on a tile did not stand there.
+enum class PlacementRefusal { TileTaken, ClosesRoute, TooDear };
+
 /// Turns a pressed card into a tower on a tile: the player drags it over the field, and the release places and pays
 /// for it if the marker says that it may stand there. It also keeps the list of placed towers, and shows the range
 /// and the options of one that is tapped.
@@ -38,6 +41,9 @@ public:
 
     explicit TowerPlacement(Settings inSettings) : settings(std::move(inSettings)) {}
 
+    /// A drop on a tile that was refused: why, and the tile's middle. A drop off the field only puts the tower back.
+    Signal<PlacementRefusal, Vec3> dropRefused;
+
     /// In order of placement.
     std::span<const OccupiedTile> OccupiedTilesMap() const { return occupiedTiles; }
     /// The tower being dragged, or null.
@@ -63,7 +69,9 @@ private:
     void MoveSelectedTower() const;
     GridTileV2* TileUnderAim() const;
     void Highlight(GridTileV2* tile);
-    bool CanPlaceTower(const GridTileV2* tile) const;
+    bool CanPlaceTower(const GridTileV2* tile) const { return !WhyNot(tile); }
+    /// Empty when the held tower may stand on the tile.
+    std::optional<PlacementRefusal> WhyNot(const GridTileV2* tile) const;
     Routine PlaceTower();
     void AssignTowerToHighlightedTile();
     void DiscardSelectedTower();

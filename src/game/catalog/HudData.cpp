@@ -30,6 +30,10 @@ HudData::TowerOptions ReadTowerOptions(const ContentNode& node) {
             ReadText(node["upgrade"]), ReadText(node["sell"])};
 }
 
+HudData::RefusedDrop ReadRefusedDrop(const ContentNode& node) {
+    return {{ReadText(node["taken"]), ReadText(node["route"]), ReadText(node["coins"])}, node["seconds"].As<float>()};
+}
+
 HudData::WaveAlert ReadWaveAlert(const ContentNode& node) {
     return {node["gateSeconds"].As<float>(), node["delay"].As<float>(), node["seconds"].As<float>(),
             ReadText(node["progressPrefix"])};
@@ -70,6 +74,7 @@ HudData ReadHud(const ContentNode& root, const Assets& assets, const TowerLevelD
         .upgradeAll = ReadUpgradeAll(root["upgradeAll"]),
         .upgradeByType = ReadUpgradeByType(root["upgradeByType"]),
         .towerOptions = ReadTowerOptions(root["towerOptions"]),
+        .refusedDrop = ReadRefusedDrop(root["refusedDrop"]),
         .waveAlert = ReadWaveAlert(root["waveAlert"]),
         .waveTimer = ReadWaveTimer(root["waveTimer"]),
         .skip = ReadSkip(root["skip"]),

@@ -3,6 +3,7 @@
 #include "game/catalog/IGUpgradeData.h"
 #include "platform/storage/ContentNode.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct HudData {
         /// {0} is the tower's name and {1} its level.
         std::string title;
         std::string upgrade, sell;
+    };
+    struct RefusedDrop {
+        /// Why a drop was refused: the tile is taken, the route would close, the coins are short.
+        std::array<std::string, 3> reasons;
+        float seconds = 2;
     };
     struct WaveAlert {
         float IndicatorDuration = 2;
@@ -74,6 +80,7 @@ struct HudData {
     UpgradeAll upgradeAll;
     UpgradeByType upgradeByType;
     TowerOptions towerOptions;
+    RefusedDrop refusedDrop;
     WaveAlert waveAlert;
     WaveTimer waveTimer;
     Skip skip;

@@ -35,6 +35,7 @@ public:
     static constexpr std::string_view TAG_TEMP_BUFF_SELECT = "TEMP_BUFF_SELECT";
     static constexpr std::string_view TAG_WAVE_INCOMING = "WAVE_INCOMING";
     static constexpr std::string_view TAG_TOWER_DESTRUCTION = "TOWER_DESTRUCTION";
+    static constexpr std::string_view TAG_PLACEMENT_REFUSED = "PLACEMENT_REFUSED";
 
     /// The sound table must hold all of these.
     static constexpr std::string_view kAllTags[] = {TAG_BUTTON_TAP,
@@ -61,7 +62,8 @@ public:
                                                     TAG_TEMP_BUFF_POPUP,
                                                     TAG_TEMP_BUFF_SELECT,
                                                     TAG_WAVE_INCOMING,
-                                                    TAG_TOWER_DESTRUCTION};
+                                                    TAG_TOWER_DESTRUCTION,
+                                                    TAG_PLACEMENT_REFUSED};
 
     static void PlayGenericButtonClickAudio() { Play(TAG_BUTTON_TAP); }
     static void PlayGenericUIButtonClickAudio() { Play(TAG_UI_BUTTON_TAP); }
@@ -82,6 +84,7 @@ public:
     static void PlayTempBuffSelectAudio() { Play(TAG_TEMP_BUFF_SELECT); }
     static void PlayWaveIncomingAudio() { Play(TAG_WAVE_INCOMING); }
     static void PlayTowerDestructionAudio() { Play(TAG_TOWER_DESTRUCTION); }
+    static void PlayPlacementRefusedAudio() { Play(TAG_PLACEMENT_REFUSED); }
 
     /// Silent for a type without a firing sound.
     static void PlayShootAudio(TowerType towerType);

@@ -102,6 +102,7 @@ void BuildGameScene(SceneObject& root, const Content& content) {
     });
 
     Hud hud = BuildHud(root, content, arena);
+    placement.dropRefused.Add(Bind(hud.refusedDrop, &RefusedDropNotice::Show));
     root.AddChild("Checkpoint").Add<ReplaySystem>(ReplaySystem::Settings{placement, hud.restartButton});
     std::ranges::move(MakeUnitPools(content), std::back_inserter(hud.pools));
     root.AddChild("Pools").Add<ObjectPooler>(std::move(hud.pools), false);

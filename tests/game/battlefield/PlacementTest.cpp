@@ -4,6 +4,7 @@
 #include "game/kit/Layers.h"
 #include "game/units/towers/TowerDebugViewer.h"
 #include "platform/core/Random.h"
+#include "platform/ui/Label.h"
 #include "platform/visual/ChevronRibbon.h"
 #include "platform/visual/LineRenderer.h"
 #include "platform/visual/StretchedModel.h"
@@ -181,6 +182,44 @@ TEST_F(PlacementTest, ADragThatComesToNothingCostsNothingAndLeavesNothing) {
         EXPECT_EQ(Tile({1, 2}).Object().Layer(), Layers::kWalkableTile);
         EXPECT_FALSE(Marker().ShowsValid() || Marker().ShowsInvalid() || Preview().IsRunning());
     }
+}
+
+TEST_F(PlacementTest, ARefusedDropSaysWhyAboveItsTileForLongEnoughToBeRead) {
+    // The only way from the gate to the king runs through (1, 2).
+    Play({"#1#", "#.#", "#.#", "...", "...", ".K."});
+    Place(TowerType::Archer, {0, 1});
+    const HudData::RefusedDrop& texts = content.hud.refusedDrop;
+    const struct {
+        Vec2i cell;
+        int coins;
+        PlacementRefusal why;
+    } cases[] = {
+        {{0, 1}, kStartingCoins, PlacementRefusal::TileTaken},
+        {{1, 2}, kStartingCoins, PlacementRefusal::ClosesRoute},
+        {{2, 1}, PriceOf(TowerType::Archer) - 1, PlacementRefusal::TooDear},
+    };
+    const auto notice = [] { return Service<ui::Screen>().Find("RefusedDrop"); };
+    for (const auto& [cell, coins, why] : cases) {
+        SetCoins(coins);
+        PickUp(TowerType::Archer);
+        HoldOver(cell);
+        EXPECT_FALSE(LetGo());
+        ASSERT_TRUE(notice());
+        EXPECT_EQ(notice()->Object().FindChild("Reason")->Get<ui::Label>().Text(), texts.reasons.at(int(why)));
+        const ui::Box view = Service<ui::Screen>().Find("View")->ScreenBox();
+        EXPECT_TRUE(view.Contains(notice()->ScreenBox().Min()) && view.Contains(notice()->ScreenBox().Max()));
+        EXPECT_GT(notice()->ScreenCentre().y, OnScreen(Tile(cell).Position()).y) << "above the tile, not over it";
+        host->RunSeconds(texts.seconds - 0.5f);
+        EXPECT_TRUE(notice());
+        host->RunSeconds(0.6f);
+        EXPECT_FALSE(notice());
+    }
+
+    PickUp(TowerType::Archer);
+    host->Move(finger = {270, 955});
+    host->RunSeconds(0.1f);
+    EXPECT_FALSE(LetGo());
+    EXPECT_FALSE(notice()) << "a tower taken back to the bar is only put back";
 }
 
 TEST_F(PlacementTest, ATowerReplacesAWallButAWallDoesNot) {

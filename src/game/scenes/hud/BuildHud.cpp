@@ -3,6 +3,7 @@
 #include "game/scenes/hud/BottomBar.h"
 #include "game/scenes/hud/FieldOverlays.h"
 #include "game/scenes/hud/MatchPopups.h"
+#include "game/scenes/hud/RefusedDrop.h"
 #include "game/scenes/hud/WaveControls.h"
 #include "game/scenes/tutorial/MatchTutorial.h"
 
@@ -15,13 +16,14 @@ Hud BuildHud(SceneObject& root, const Content& content, const Arena& arena) {
     BuildWaveDisplay(hud, topBar);
     ReplayButtonView& restartButton = BuildWaveButtons(hud);
     const TowerOptions options = BuildTowerOptions(hud);
+    RefusedDropNotice& refusedDrop = BuildRefusedDrop(hud);
 
     BuildSpecialTileIntro(hud);
     BuildUnlockPopup(hud);
     BuildBoostOffer(hud);
     BuildGameOver(hud);
     BuildMatchTutorial(root, hud, {cards, topBar.coins.panel, options});
-    return {BuildFieldOverlays(hud, topBar), restartButton};
+    return {BuildFieldOverlays(hud, topBar), restartButton, refusedDrop};
 }
 
 }  // namespace Orvane::Valdrost

@@ -2,6 +2,7 @@
 
 #include "game/catalog/Content.h"
 #include "game/kit/ObjectPooler.h"
+#include "game/screens/hud/RefusedDropNotice.h"
 #include "game/waves/ReplayButtonView.h"
 
 namespace Orvane::Valdrost {
@@ -11,6 +12,8 @@ struct Hud {
     /// For the match's pooler, which is built afterwards.
     std::vector<Helper::ObjectPooling::PoolItem> pools;
     ReplayButtonView& restartButton;
+    /// For the placement to tell why it refused a drop.
+    RefusedDropNotice& refusedDrop;
 };
 
 /// The whole interface of a match, its tutorial included. The map loader is built before it: the experience must be
