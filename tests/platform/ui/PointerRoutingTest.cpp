@@ -126,4 +126,45 @@ TEST_F(PointerRouting, AClosingWindowSwallowsTouches) {
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(PointerRouting, AWindowThatOpensBySelfWaitsForTheFingersAndThenArms) {
+    AddButton(canvas, "behind", Fill());
+    Rect& whole = canvas.AddChild("window");
+    Window& window = Window::AddTo(whole, AddButton(whole, "inside", Centred({100, 100})));
+    window.OpensBySelf();
+    std::vector<std::string> told;
+    window.turnedOn.Add([&] { told.emplace_back("on"); });
+    window.turnedOff.Add([&] { told.emplace_back("off"); });
+
+    host.Press(kMiddle);
+    host.RunFrames();
+    window.TurnOn();
+    window.TurnOff();
+    window.TurnOn();
+    host.RunFrames(3);
+    EXPECT_TRUE(window.IsWaiting());
+    EXPECT_THAT(told, IsEmpty());
+    host.Release(kMiddle);
+    host.RunFrames();
+    EXPECT_THAT(clicks, ElementsAre("behind")) << "the touch under way ends where it began";
+    EXPECT_THAT(told, ElementsAre("on"));
+
+    host.Press(kMiddle, 1);
+    EXPECT_EQ(Tap(kMiddle), "nothing") << "a touch in its first moments";
+    host.RunSeconds(Arming::kSeconds);
+    host.Release(kMiddle, 1);
+    host.RunFrames();
+    EXPECT_THAT(clicks, IsEmpty()) << "nor one that began then";
+    EXPECT_EQ(Tap(kMiddle), "inside");
+
+    host.Press(kMiddle);
+    host.RunFrames();
+    window.TurnOff();
+    window.TurnOn();
+    window.TurnOff();
+    host.Release(kMiddle);
+    host.RunSeconds(1);
+    EXPECT_FALSE(window.IsOn() || window.IsWaiting());
+    EXPECT_THAT(told, ElementsAre("on", "off")) << "one that is turned off as it waits never shows";
+}
+
 }  // namespace
