@@ -132,6 +132,7 @@ void TowerPlacement::Highlight(GridTileV2* tile) {
 
 std::optional<PlacementRefusal> TowerPlacement::WhyNot(const GridTileV2* tile) const {
     using enum PlacementRefusal;
+    // With no tile there is nothing to tell: the commit says why only over a tile.
     if (!tile || !selectedTower) return TileTaken;
     const TowerBase* standing = tile->ContainedTower();
     const bool isFree = tile->IsAvailable() ||
