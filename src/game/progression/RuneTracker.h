@@ -10,7 +10,7 @@ namespace Orvane::Valdrost {
 class RuneTracker final : public Singleton<RuneTracker> {
 public:
     static constexpr std::string_view RUNE_PLAYER_DATA_KEY = "RUNE_PLAYER_DATA_KEY";
-    /// Where a stored inventory that made no sense is kept.
+    /// Where a stored inventory that made no sense is kept; later ones go under this key with "_2", "_3" and so on.
     static constexpr std::string_view kDamagedDataKey = "RUNE_PLAYER_DATA_KEY_DAMAGED";
 
     explicit RuneTracker(const RuneDataSO& inRuneDataSO) : maxRunes(inRuneDataSO.maxRunes), runeDataSO(inRuneDataSO) {}
@@ -18,7 +18,8 @@ public:
     void LoadPlayerData();
     /// A fresh inventory in which nothing is owned.
     void GeneratePlayerRuneData();
-    void SavePlayerRuneTracking() const;
+    /// False when the preferences could not be written.
+    bool SavePlayerRuneTracking() const;
 
     const RuneInventory& pPlayerRuneCollection() const { return playerRuneCollection; }
     /// Empty when the inventory has no such group.
@@ -37,14 +38,16 @@ public:
 
     void EquipSlotToTower(TowerType towerType, const PlayerRune& playerRune, int index);
     void UnEquipRune(const PlayerRune& playerRune) { EquipSlotToTower(TowerType::None, playerRune, -1); }
-    /// Marks it owned and raises `EVENT_RUNE_PURCHASED`. The caller takes the gems.
-    void PurchaseRune(const PlayerRune& playerRune);
+    /// Marks it owned, takes `price` gems and raises `EVENT_RUNE_PURCHASED`, once the rune and its price are both
+    /// stored. When either cannot be, nothing changes and the result is false. The caller tests the funds.
+    bool PurchaseRune(const PlayerRune& playerRune, int price = 0);
 
     const int maxRunes;
 
 private:
     void OnStart() override { LoadPlayerData(); }
     PlayerRune* FindEntry(const PlayerRune& playerRune);
+    static std::string FreeDamagedDataKey();
 
     const RuneDataSO& runeDataSO;
     RuneInventory playerRuneCollection;
