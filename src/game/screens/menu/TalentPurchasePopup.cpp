@@ -32,7 +32,11 @@ void TalentPurchasePopup::OnBuyTalent() {
     // One purchase for each opening, however often the button is hit.
     if (!std::exchange(canBuy, false)) return;
     AudioHandler::PlayGenericUIButtonClickAudio();
-    if (!Buy(*currentTalent)) return ShowNotKept();
+    if (!Buy(*currentTalent)) {
+        // Nothing was taken, so the button may try again.
+        canBuy = true;
+        return ShowNotKept();
+    }
     settings.popup.TurnOff();
     FTUEController::Instance()->ProgressFTUEPhase(FTUEData::kTalentsStage);
 }

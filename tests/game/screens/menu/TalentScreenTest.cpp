@@ -70,9 +70,11 @@ TEST_F(TalentScreen, ATalentThatCannotBeStoredCostsNothing) {
     EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::IsEmpty());
     EXPECT_EQ(Files::Read(SavePath()), save);
 
+    Tap("TalentBuy");
+    EXPECT_EQ(SaveOnDisk()["PrimaryCurrency"], 70) << "the button tries again once there is room";
     Launch();
-    EXPECT_EQ(LabelOf("Gems").Text(), "100");
-    EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::IsEmpty());
+    EXPECT_EQ(LabelOf("Gems").Text(), "70");
+    EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::ElementsAre(0));
 }
 
 TEST_F(TalentScreen, APriceThatCannotBePaidIsRedAndBuysNothing) {
