@@ -92,40 +92,35 @@ bool RuneTracker::PurchaseRune(const PlayerRune& playerRune, int price) {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be the entry that changes.
     const PlayerRune purchased = playerRune;
     PlayerRune* entry = FindEntry(playerRune);
-    const bool wasOwned = entry && entry->isOwned;
-    const auto setOwned = [entry](bool owned) {
-        if (entry) entry->isOwned = owned;
-    };
+    if (!entry) return false;
+    const bool wasOwned = std::exchange(entry->isOwned, true);
     CurrencyManager* currencies = price > 0 ? CurrencyManager::Instance() : nullptr;
-    if (!currencies) {
-        setOwned(true);
-        if (!SavePlayerRuneTracking()) {
-            setOwned(wasOwned);
-            SavePlayerRuneTracking();
-            return false;
+    if (!(currencies ? SaveWithPrice(*currencies, price) : SavePlayerRuneTracking())) {
+        entry->isOwned = wasOwned;
+        if (!SavePlayerRuneTracking() && currencies) {
+            Log::Warning("{} may hold a rune as bought that is not paid for; if so, the next start takes its price",
+                         Service<Preferences>().Path());
         }
-    } else {
-        // The rune and a note of what the save's gems become reach the disk in one write, and the price the save
-        // in the next. Should the game die in between, the next start finds the note and takes the price then.
-        if (!currencies->StoreGems()) return false;
-        const int gems = currencies->GetCurrencyCount(CurrencyType::CURRENCY_GEM);
-        Preferences& preferences = Service<Preferences>();
-        preferences.SetInt(CurrencyManager::kGemsBeforePurchaseKey, gems);
-        preferences.SetInt(CurrencyManager::kGemsAfterPurchaseKey, gems - price);
-        setOwned(true);
-        const bool runeStored = SavePlayerRuneTracking();
-        const bool paid = runeStored && currencies->SpendStoredGems(price);
-        preferences.Remove(CurrencyManager::kGemsBeforePurchaseKey);
-        preferences.Remove(CurrencyManager::kGemsAfterPurchaseKey);
-        if (!paid) setOwned(wasOwned);
-        if (!SavePlayerRuneTracking() && runeStored && !paid) {
-            Log::Warning("{} holds a rune as bought that is not paid for; the next start takes its price",
-                         preferences.Path());
-        }
-        if (!paid) return false;
+        return false;
     }
     EventController::TriggerEvent(EventID::EVENT_RUNE_PURCHASED, purchased);
     return true;
+}
+
+bool RuneTracker::SaveWithPrice(CurrencyManager& currencies, int price) const {
+    // The inventory and a note of what the save's gems become reach the disk in one write, and the price the save
+    // in the next. Should the game die in between, the next start finds the note and takes the price then.
+    if (!currencies.StoreGems()) return false;
+    const int gems = currencies.GetCurrencyCount(CurrencyType::CURRENCY_GEM);
+    Preferences& preferences = Service<Preferences>();
+    preferences.SetInt(CurrencyManager::kGemsBeforePurchaseKey, gems);
+    preferences.SetInt(CurrencyManager::kGemsAfterPurchaseKey, gems - price);
+    const bool paid = SavePlayerRuneTracking() && currencies.SpendStoredGems(price);
+    preferences.Remove(CurrencyManager::kGemsBeforePurchaseKey);
+    preferences.Remove(CurrencyManager::kGemsAfterPurchaseKey);
+    // Should the note stay on disk, the next start finds the save paid already and only drops it.
+    if (paid) preferences.Flush();
+    return paid;
 }
 
 PlayerRune* RuneTracker::FindEntry(const PlayerRune& playerRune) {

@@ -5,6 +5,8 @@
 
 namespace Orvane::Valdrost {
 
+class CurrencyManager;
+
 /// The player's runes: which are owned, and which tower type wears each. Every change is on disk when its call
 /// returns. Operations that take a `PlayerRune` take a copy, and change the inventory's own entry.
 class RuneTracker final : public Singleton<RuneTracker> {
@@ -48,6 +50,8 @@ private:
     void OnStart() override { LoadPlayerData(); }
     PlayerRune* FindEntry(const PlayerRune& playerRune);
     static std::string FreeDamagedDataKey();
+    /// Saves the inventory, and takes `price` gems; false when either could not be stored.
+    bool SaveWithPrice(CurrencyManager& currencies, int price) const;
 
     const RuneDataSO& runeDataSO;
     RuneInventory playerRuneCollection;
