@@ -63,9 +63,9 @@ bool TalentPurchasePopup::AddTalent(const TalentInfoSO& obj) {
     if (obj.BoostType == EStatBoost::ETowerUnlock) PlayerRecord().UnlockedTowers.push_back(obj.AffectedTower);
     CurrencyManager::Instance()->SaveDataNow();
     // The talent and a price in gems share the save; a price in anything else is kept in the preferences.
-    if (!GameDataManager::GetInstance().AddPurchasedTalent(obj.UniqueID) || !Service<Preferences>().Flush()) {
-        return false;
-    }
+    const bool recorded = GameDataManager::GetInstance().AddPurchasedTalent(obj.UniqueID);
+    const bool priceKept = Service<Preferences>().Flush() || obj.SinkCoinType == CurrencyType::CURRENCY_GEM;
+    if (!recorded || !priceKept) return false;
     EventController::TriggerEvent(EventID::EVENT_TALENT_PURCHASED_UI_UPDATE);
     return true;
 }

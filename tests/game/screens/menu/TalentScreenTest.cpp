@@ -3,6 +3,8 @@
 #include "platform/storage/Preferences.h"
 #include "support/FileSizeLimit.h"
 
+#include <filesystem>
+
 namespace {
 
 using namespace Orvane::Valdrost;
@@ -75,6 +77,19 @@ TEST_F(TalentScreen, ATalentThatCannotBeStoredCostsNothing) {
     Launch();
     EXPECT_EQ(LabelOf("Gems").Text(), "70");
     EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::ElementsAre(0));
+}
+
+TEST_F(TalentScreen, ATalentPaidInGemsNeedsOnlyTheSave) {
+    LaunchWithGems(100);
+    // The preferences cannot be written, but they hold no part of this purchase.
+    std::filesystem::create_directory(directory.Path() + "/preferences.json.tmp");
+    Tap("TalentsTab");
+    Tap("TalentCell0");
+    Tap("TalentBuy");
+    EXPECT_EQ(SaveOnDisk()["PurchasedTalents"], nlohmann::json::array({0}));
+    EXPECT_EQ(SaveOnDisk()["PrimaryCurrency"], 70);
+    Quit();
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::Each(testing::StartsWith("Unable to write")));
 }
 
 TEST_F(TalentScreen, APriceThatCannotBePaidIsRedAndBuysNothing) {
