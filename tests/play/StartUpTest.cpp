@@ -7,9 +7,12 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace Orvane::Valdrost {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -51,6 +54,27 @@ TEST_F(StartUp, EveryUnreadableSaveIsKeptAndTheRunStartsAfresh) {
     }
     for (std::size_t i = 0; i < std::size(damaged); ++i) {
         EXPECT_EQ(Files::Read(SavePath() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(StartUp, ASaveOrPreferencesThatTheSystemWillNotReadStayAndAreNeverWritten) {
+    // A folder in the file's place: a real refusal of the system, whoever the game runs as.
+    const std::string preferences = directory.Path() + "/preferences.json";
+    for (const std::string& path : {SavePath(), preferences}) std::filesystem::create_directory(path);
+    Launch();
+    EXPECT_EQ(PlayerRecord().CurrentMap, 0);
+    EXPECT_THAT(log.errors, Contains(AllOf(HasSubstr("The save " + SavePath() + " cannot be read"),
+                                           HasSubstr("Is a directory"), HasSubstr("will not save over it"))));
+    EXPECT_THAT(log.errors, Contains(AllOf(StartsWith(preferences + " cannot be read"), HasSubstr("Is a directory"))));
+
+    CurrencyManager::Instance()->UpdateCurrencyCount(CurrencyType::CURRENCY_GEM, 5);
+    OpenScene(ESceneIndex::EGameScene);
+    Quit();
+    log.errors.clear();
+    for (const std::string& path : {SavePath(), preferences}) {
+        EXPECT_TRUE(std::filesystem::is_directory(path)) << path;
+        EXPECT_TRUE(std::filesystem::is_empty(path)) << path;
+        EXPECT_FALSE(Files::Exists(path + ".damaged-1")) << path;
     }
 }
 

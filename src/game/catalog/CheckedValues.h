@@ -23,12 +23,19 @@ std::string ReadPattern(const ContentNode& node, const Args&... samples) {
     return ReadText(node);
 }
 
-/// A member that is not negative, and 0 when it is left out.
+/// A number that is not negative.
+template <class Number = float>
+Number ReadNonNegative(const ContentNode& node) {
+    const auto value = node.As<Number>();
+    node.Check(value >= 0, "must not be negative");
+    return value;
+}
+
+/// A member that is not negative, and 0 when it is left out: for what only some records have.
 template <class Number = float>
 Number ReadAmount(const ContentNode& node, std::string_view member) {
-    const auto value = node.Get(member, Number{0});
-    if (value < 0) node[member].Fail("must not be negative");
-    return value;
+    const auto found = node.Find(member);
+    return found ? ReadNonNegative<Number>(*found) : Number{0};
 }
 
 /// A member that names a sound, or nothing when it is left out.

@@ -42,7 +42,7 @@ EnemyDesign ReadDesign(const ContentNode& node, const ShotTable& shots) {
 }
 
 EnemyCharacterStats ReadStats(const ContentNode& node, const EnemyDesign& design) {
-    EnemyCharacterStats stats{.AttackDamage = ReadAmount(node, "damage"),
+    EnemyCharacterStats stats{.AttackDamage = ReadNonNegative(node["damage"]),
                               .AttackRange = node.Get("range", kShortestReach),
                               .AttackCooldown = node.Has("cooldown") ? ReadPositive(node["cooldown"]) : 1,
                               .MaxHealth = ReadPositive(node["health"]),

@@ -15,6 +15,9 @@ LevelBoostData ReadBoost(const ContentNode& node, const Assets& assets) {
         .BoostOnLevel = node["amounts"].ListOf<float>(),
         .BoostRarity = node["rarity"].As<EBoostRarity>(),
     };
+    const bool changesTowers =
+        boost.BoostType >= EStatBoost::EBoostDamage && boost.BoostType <= EStatBoost::EBoostHealth;
+    if (changesTowers) node["towers"].Check(boost.AffectedTowers != TowerType::None, "must name the towers it changes");
     boost.IsOneTimeBoost = boost.BoostOnLevel.size() == 1;
     boost.IsPercentageValue =
         boost.BoostType == EStatBoost::EBoostDamage || boost.BoostType == EStatBoost::EBoostAttackSpeed;

@@ -23,6 +23,7 @@ MenuContent::Runes ReadRuneScreen(const ContentNode& node) {
         .inUse = ReadText(node["inUse"]),
         .notEnoughGems = ReadText(node["notEnoughGems"]),
         .cannotEquip = ReadText(node["cannotEquip"]),
+        .notKept = ReadText(node["notKept"]),
     };
     for (const RuneType type : EnumValues<RuneType>()) {
         runes.statPrefixMap[type] = type == RuneType::None ? "" : ReadText(node["stats"][NameOf(type)]);
@@ -33,6 +34,7 @@ MenuContent::Runes ReadRuneScreen(const ContentNode& node) {
 MenuContent::Talents ReadTalentScreen(const ContentNode& node, const Assets& assets) {
     MenuContent::Talents talents{ReadText(node["tab"]), ReadGradient(node["backdrop"]), ReadText(node["free"]),
                                  ReadText(node["owned"])};
+    talents.notKept = ReadText(node["notKept"]);
     for (const ContentNode& badge : node["badges"].Members()) {
         talents.badges[badge.KeyAs<EStatBoost>()] = assets.ReadSprite(badge);
     }

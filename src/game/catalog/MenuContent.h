@@ -26,12 +26,16 @@ struct MenuContent {
         /// Has every rune type; `None` has an empty name.
         std::map<RuneType, std::string> statPrefixMap;
         std::string armour, equip, unEquip, inUse, notEnoughGems, cannotEquip;
+        /// When a purchase could not be stored, and so took nothing.
+        std::string notKept;
     };
     struct Talents {
         std::string tab;
         ui::Gradient backdrop;
         std::string free, owned;
         std::map<EStatBoost, Sprite> badges;
+        /// When a purchase could not be stored, and so took nothing.
+        std::string notKept;
     };
     struct Settings {
         std::string title, pausedTitle, sound, vibration, done, resume, home;

@@ -15,22 +15,31 @@ bool Shoots(TowerClass towerClass) {
     return towerClass == Projectile || towerClass == Artillary || towerClass == Ballista || towerClass == Sniper;
 }
 
-TowerStat ReadLevel(const ContentNode& node, TowerClass towerClass, int cost) {
+/// A member that a record of this kind must have, and that the others may leave out.
+template <class Number = float>
+Number ReadStat(const ContentNode& node, std::string_view member, bool isNeeded) {
+    return isNeeded ? ReadNonNegative<Number>(node[member]) : ReadAmount<Number>(node, member);
+}
+
+TowerStat ReadLevel(const ContentNode& node, TowerClass towerClass, int cost, bool isLast) {
     const bool isIdle = towerClass == TowerClass::Wall || towerClass == TowerClass::King;
+    const bool isKing = towerClass == TowerClass::King;
+    const bool counts = towerClass == TowerClass::Ballista || towerClass == TowerClass::Chain;
     return {.radius = isIdle ? 0 : ReadPositive(node["radius"]),
             .fireInterval = isIdle ? 0 : ReadPositive(node["interval"]),
             .projectileSpeed = Shoots(towerClass) ? ReadPositive(node["shotSpeed"]) : 0,
-            .damage = ReadAmount(node, "damage"),
+            .damage = ReadStat(node, "damage", !isIdle),
             .shieldDamage = ReadAmount(node, "shieldDamage"),
             .critDamageModifierPercent = ReadAmount(node, "critBonus"),
             .critDamageProbability = ReadAmount(node, "critChance"),
-            .count = ReadAmount<int>(node, "count"),
+            .count = ReadStat<int>(node, "count", counts),
             .MaxHealth = towerClass == TowerClass::Troop ? 0 : ReadPositive(node["health"]),
             .buffValue = ReadAmount(node, "slowFactor"),
             .buffDuration = ReadAmount(node, "slowSeconds"),
             .TowerCost = cost,
-            .SellCost = ReadAmount<int>(node, "sell"),
-            .UpgradeCost = ReadAmount<int>(node, "upgrade")};
+            .SellCost = ReadStat<int>(node, "sell", !isKing),
+            // The last level has no upgrade.
+            .UpgradeCost = ReadStat<int>(node, "upgrade", !isKing && !isLast)};
 }
 
 TroopDesign ReadTroops(const ContentNode& node, const Assets& assets) {
@@ -99,9 +108,11 @@ TowerStatCollection ReadTower(const ContentNode& node, const Assets& assets, con
     const TowerClass towerClass = tower.design.towerClass;
     node["class"].Check((type == TowerType::King) == (towerClass == TowerClass::King), "only the king is a King");
 
-    const int cost = ReadAmount<int>(node, "cost");
-    tower.towerStatCollection =
-        node["levels"].List([&](const auto& level) { return ReadLevel(level, towerClass, cost); });
+    const int cost = ReadStat<int>(node, "cost", towerClass != TowerClass::King);
+    const std::vector<ContentNode> levels = node["levels"].Items();
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        tower.towerStatCollection.push_back(ReadLevel(levels[level], towerClass, cost, level + 1 == levels.size()));
+    }
     node["levels"].Check(!tower.towerStatCollection.empty(), "must not be empty");
     CheckModels(node, tower, assets);
     return tower;

@@ -2,6 +2,9 @@
 
 #include "game/kit/EventController.h"
 #include "game/kit/Saturate.h"
+#include "game/save/GameDataManager.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Preferences.h"
 
 namespace Orvane::Valdrost {
 
@@ -77,8 +80,45 @@ void CurrencyManager::SaveDataNow() {
     for (const Currency& currency : currencies) currency.SaveCurrencyCount();
 }
 
+bool CurrencyManager::StoreGems() {
+    SaveDataNow();
+    return GameDataManager::GetInstance().SaveRecord();
+}
+
+bool CurrencyManager::SpendStoredGems(int price) {
+    UpdateCurrencyCount(CurrencyType::CURRENCY_GEM, -std::int64_t{price});
+    if (StoreGems()) return true;
+    UpdateCurrencyCount(CurrencyType::CURRENCY_GEM, price);
+    SaveDataNow();
+    return false;
+}
+
+void CurrencyManager::SettleInterruptedPurchase() {
+    Preferences& preferences = Service<Preferences>();
+    if (!preferences.Has(kGemsBeforePurchaseKey) && !preferences.Has(kGemsAfterPurchaseKey)) return;
+    std::int64_t& gems = PlayerRecord().PrimaryCurrency;
+    const int before = preferences.GetInt(kGemsBeforePurchaseKey, -1),
+              after = preferences.GetInt(kGemsAfterPurchaseKey, -1);
+    if (gems == before && after >= 0 && after < before) {
+        gems = after;
+        if (!GameDataManager::GetInstance().SaveRecord()) {
+            // The note stays for the next start.
+            gems = before;
+            return;
+        }
+        Log::Info("The price of the last purchase is taken now: the game ended before it was saved");
+    } else if (gems != after) {
+        Log::Warning("The save holds {} gems, neither the {} before the last purchase nor the {} after; it is left so",
+                     gems, before, after);
+    }
+    preferences.Remove(kGemsBeforePurchaseKey);
+    preferences.Remove(kGemsAfterPurchaseKey);
+    preferences.Flush();
+}
+
 void CurrencyManager::StartProcess(Action completeCallback) {
     progress = 0;
+    SettleInterruptedPurchase();
     for (Currency& currency : currencies) currency.LoadCurrencyCount();
     GrantCoins(startingCoins);
     progress = 1;

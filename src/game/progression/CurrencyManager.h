@@ -17,6 +17,11 @@ public:
 /// It also keeps the player's level within the match, and lasts for the whole run.
 class CurrencyManager final : public Component, public ILoadingEvent {
 public:
+    /// Beside a purchase that is kept in the preferences, until its price is in the save: the gems that the save
+    /// held before and must hold after.
+    static constexpr std::string_view kGemsBeforePurchaseKey = "GEMS_BEFORE_PURCHASE";
+    static constexpr std::string_view kGemsAfterPurchaseKey = "GEMS_AFTER_PURCHASE";
+
     explicit CurrencyManager(const EconomyConfig& economy);
 
     static CurrencyManager* Instance() { return instance.Get(); }
@@ -44,6 +49,10 @@ public:
     void UpdateViewReferences(Handle<IEconomyViewUpdater> viewUpdater);
     /// Copies every count to where it is kept; see `Currency::SaveCurrencyCount`.
     void SaveDataNow();
+    /// Copies the counts and writes the save, which holds the gems; false when it could not be written.
+    bool StoreGems();
+    /// Takes gems, and keeps them taken only if the save can be written with the new count.
+    bool SpendStoredGems(int price);
 
     void StartProcess(Action completeCallback) override;
     float Progress() override { return progress; }
@@ -53,6 +62,8 @@ public:
 
 private:
     void OnWake() override;
+    /// Takes a price that the game died before it could write into the save.
+    static void SettleInterruptedPurchase();
 
     static inline Handle<CurrencyManager> instance;
 

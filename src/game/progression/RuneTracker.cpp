@@ -1,8 +1,12 @@
 #include "game/progression/RuneTracker.h"
 
 #include "game/kit/EventController.h"
+#include "game/progression/CurrencyManager.h"
+#include "game/save/GameDataManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Preferences.h"
+
+#include <fmt/core.h>
 
 namespace Orvane::Valdrost {
 
@@ -13,12 +17,20 @@ void RuneTracker::LoadPlayerData() {
             playerRuneCollection = ReadRuneInventory(stored, maxRunes);
             return;
         } catch (const StorageError& error) {
-            Log::Warning("The rune inventory is damaged ({}); it is kept as {}", error.what(), kDamagedDataKey);
-            preferences.SetString(kDamagedDataKey, stored);
+            const std::string kept = FreeDamagedDataKey();
+            Log::Warning("The rune inventory in {} is damaged ({}); it is kept there as {}", preferences.Path(),
+                         error.what(), kept);
+            preferences.SetString(kept, stored);
         }
     }
     GeneratePlayerRuneData();
     SavePlayerRuneTracking();
+}
+
+std::string RuneTracker::FreeDamagedDataKey() {
+    std::string key{kDamagedDataKey};
+    for (int copy = 2; Service<Preferences>().Has(key); ++copy) key = fmt::format("{}_{}", kDamagedDataKey, copy);
+    return key;
 }
 
 void RuneTracker::GeneratePlayerRuneData() {
@@ -30,9 +42,9 @@ void RuneTracker::GeneratePlayerRuneData() {
     }
 }
 
-void RuneTracker::SavePlayerRuneTracking() const {
+bool RuneTracker::SavePlayerRuneTracking() const {
     Service<Preferences>().SetString(RUNE_PLAYER_DATA_KEY, WriteRuneInventory(playerRuneCollection));
-    Service<Preferences>().Flush();
+    return Service<Preferences>().Flush();
 }
 
 std::span<const PlayerRune> RuneTracker::RunesOf(Rarity rarity) const {
@@ -76,12 +88,39 @@ void RuneTracker::EquipSlotToTower(TowerType towerType, const PlayerRune& player
     SavePlayerRuneTracking();
 }
 
-void RuneTracker::PurchaseRune(const PlayerRune& playerRune) {
+bool RuneTracker::PurchaseRune(const PlayerRune& playerRune, int price) {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be the entry that changes.
     const PlayerRune purchased = playerRune;
-    if (PlayerRune* entry = FindEntry(playerRune)) entry->isOwned = true;
-    SavePlayerRuneTracking();
+    PlayerRune* entry = FindEntry(playerRune);
+    if (!entry) return false;
+    const bool wasOwned = std::exchange(entry->isOwned, true);
+    CurrencyManager* currencies = price > 0 ? CurrencyManager::Instance() : nullptr;
+    if (!(currencies ? SaveWithPrice(*currencies, price) : SavePlayerRuneTracking())) {
+        entry->isOwned = wasOwned;
+        if (!SavePlayerRuneTracking() && currencies) {
+            Log::Warning("{} may hold a rune as bought that is not paid for; if so, the next start takes its price",
+                         Service<Preferences>().Path());
+        }
+        return false;
+    }
     EventController::TriggerEvent(EventID::EVENT_RUNE_PURCHASED, purchased);
+    return true;
+}
+
+bool RuneTracker::SaveWithPrice(CurrencyManager& currencies, int price) const {
+    // The inventory and a note of what the save's gems become reach the disk in one write, and the price the save
+    // in the next. Should the game die in between, the next start finds the note and takes the price then.
+    if (!currencies.StoreGems()) return false;
+    const int gems = currencies.GetCurrencyCount(CurrencyType::CURRENCY_GEM);
+    Preferences& preferences = Service<Preferences>();
+    preferences.SetInt(CurrencyManager::kGemsBeforePurchaseKey, gems);
+    preferences.SetInt(CurrencyManager::kGemsAfterPurchaseKey, gems - price);
+    const bool paid = SavePlayerRuneTracking() && currencies.SpendStoredGems(price);
+    preferences.Remove(CurrencyManager::kGemsBeforePurchaseKey);
+    preferences.Remove(CurrencyManager::kGemsAfterPurchaseKey);
+    // Should the note stay on disk, the next start finds the save paid already and only drops it.
+    if (paid) preferences.Flush();
+    return paid;
 }
 
 PlayerRune* RuneTracker::FindEntry(const PlayerRune& playerRune) {

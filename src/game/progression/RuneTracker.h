@@ -5,12 +5,14 @@
 
 namespace Orvane::Valdrost {
 
+class CurrencyManager;
+
 /// The player's runes: which are owned, and which tower type wears each. Every change is on disk when its call
 /// returns. Operations that take a `PlayerRune` take a copy, and change the inventory's own entry.
 class RuneTracker final : public Singleton<RuneTracker> {
 public:
     static constexpr std::string_view RUNE_PLAYER_DATA_KEY = "RUNE_PLAYER_DATA_KEY";
-    /// Where a stored inventory that made no sense is kept.
+    /// Where a stored inventory that made no sense is kept; later ones go under this key with "_2", "_3" and so on.
     static constexpr std::string_view kDamagedDataKey = "RUNE_PLAYER_DATA_KEY_DAMAGED";
 
     explicit RuneTracker(const RuneDataSO& inRuneDataSO) : maxRunes(inRuneDataSO.maxRunes), runeDataSO(inRuneDataSO) {}
@@ -18,7 +20,8 @@ public:
     void LoadPlayerData();
     /// A fresh inventory in which nothing is owned.
     void GeneratePlayerRuneData();
-    void SavePlayerRuneTracking() const;
+    /// False when the preferences could not be written.
+    bool SavePlayerRuneTracking() const;
 
     const RuneInventory& pPlayerRuneCollection() const { return playerRuneCollection; }
     /// Empty when the inventory has no such group.
@@ -37,14 +40,18 @@ public:
 
     void EquipSlotToTower(TowerType towerType, const PlayerRune& playerRune, int index);
     void UnEquipRune(const PlayerRune& playerRune) { EquipSlotToTower(TowerType::None, playerRune, -1); }
-    /// Marks it owned and raises `EVENT_RUNE_PURCHASED`. The caller takes the gems.
-    void PurchaseRune(const PlayerRune& playerRune);
+    /// Marks it owned, takes `price` gems and raises `EVENT_RUNE_PURCHASED`, once the rune and its price are both
+    /// stored. When either cannot be, nothing changes and the result is false. The caller tests the funds.
+    bool PurchaseRune(const PlayerRune& playerRune, int price = 0);
 
     const int maxRunes;
 
 private:
     void OnStart() override { LoadPlayerData(); }
     PlayerRune* FindEntry(const PlayerRune& playerRune);
+    static std::string FreeDamagedDataKey();
+    /// Saves the inventory, and takes `price` gems; false when either could not be stored.
+    bool SaveWithPrice(CurrencyManager& currencies, int price) const;
 
     const RuneDataSO& runeDataSO;
     RuneInventory playerRuneCollection;

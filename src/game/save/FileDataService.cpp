@@ -20,11 +20,24 @@ bool IsBlank(std::string_view text) {
 
 FileDataService::FileDataService(std::string_view keyName, std::string_view ivName) {
     KeyValueFile& keyStore = Service<KeyStore>();
-    // Older installations kept the material in the preferences.
-    const KeyValueFile& source = keyStore.GetString(keyName).empty() ? Service<Preferences>() : keyStore;
-    KEY = source.GetString(keyName);
-    IV = source.GetString(ivName);
+    KEY = keyStore.GetString(keyName);
+    IV = keyStore.GetString(ivName);
     if (!KEY.empty()) return;
+
+    // Older installations kept the material in the preferences, which anyone may read. It leaves them only once it
+    // is safe in the key store.
+    KeyValueFile& preferences = Service<Preferences>();
+    KEY = preferences.GetString(keyName);
+    IV = preferences.GetString(ivName);
+    if (!KEY.empty()) {
+        keyStore.SetString(keyName, KEY);
+        keyStore.SetString(ivName, IV);
+        if (!keyStore.Flush()) return;
+        preferences.Remove(keyName);
+        preferences.Remove(ivName);
+        preferences.Flush();
+        return;
+    }
 
     KEY = Cipher::ToBase64(Cipher::SecureRandomBytes(Cipher::kBlockSize));
     IV = Cipher::ToBase64(Cipher::SecureRandomBytes(Cipher::kBlockSize));
@@ -34,7 +47,9 @@ FileDataService::FileDataService(std::string_view keyName, std::string_view ivNa
 }
 
 bool FileDataService::SaveData(const std::string& relativePath, const StoredJson::Value& data, bool encrypted) {
-    const std::string path = Service<Device>().dataDirectory + relativePath;
+    const std::string path = Service<Device>().DataFile(relativePath);
+    // The host has said that this run keeps nothing.
+    if (path.empty()) return true;
     Log::Write(Log::Level::Info, Files::Exists(path) ? "Data exists. Deleting old file and writing a new one!"
                                                      : "Writing file for the first time!");
     try {
@@ -49,7 +64,8 @@ bool FileDataService::SaveData(const std::string& relativePath, const StoredJson
 }
 
 bool FileDataService::Load(const std::string& relativePath, bool encrypted, const Reader& read) const {
-    const std::string path = Service<Device>().dataDirectory + relativePath;
+    const std::string path = Service<Device>().DataFile(relativePath);
+    if (path.empty()) return false;
     if (!Files::Exists(path)) {
         Log::Warning("Cannot load file at {}. File does not exist!", path);
         return false;

@@ -22,13 +22,15 @@ void GameDataManager::UpdateWithNewDefaults(UserDataBlob playerData, std::uint32
     SetPlayerData(std::move(playerData));
 }
 
-void GameDataManager::AddPurchasedTalent(int talentId) {
+bool GameDataManager::AddPurchasedTalent(int talentId) {
     auto& talents = PlayerData.PurchasedTalents;
     if (std::ranges::find(talents, talentId) == talents.end()) talents.push_back(talentId);
-    SaveData();
+    return SaveRecord();
 }
 
-void GameDataManager::SaveData() const { Orva::SaveSystem::UserDataManager::GetInstance().SaveUserData(PlayerData); }
+bool GameDataManager::SaveRecord() const {
+    return Orva::SaveSystem::UserDataManager::GetInstance().SaveUserData(PlayerData);
+}
 
 void GameDataManager::OnGameOver(EventPayload arg) {
     // The number of the arena just won is the index of the next.

@@ -20,10 +20,12 @@ public:
     /// Steps an older record up to `buildVersion` and takes it.
     void UpdateWithNewDefaults(UserDataBlob playerData, std::uint32_t buildVersion = UserDataBlob::BUILD_BLOB_VERSION);
 
-    /// Records the talent, once, and saves.
-    void AddPurchasedTalent(int talentId);
+    /// Records the talent, once, and saves. False when the record could not be written.
+    bool AddPurchasedTalent(int talentId);
     /// Writes the record as it stands.
-    void SaveData() const;
+    void SaveData() const { SaveRecord(); }
+    /// The same, and false when it could not be written.
+    bool SaveRecord() const;
 
     UserDataBlob PlayerData;
 

@@ -13,6 +13,9 @@ void PlayerDataService::StartProcess(Action completeCallback) {
     UserDataManager& saves = UserDataManager::GetInstance();
     try {
         saves.RefreshUserData<UserDataBlob>(UserDataManager::DEFAULT_SAVE_FILENAME, TakeRecord);
+    } catch (const UnreadableFile& refusal) {
+        saves.LeaveAlone(UserDataManager::DEFAULT_SAVE_FILENAME, refusal);
+        TakeRecord(std::nullopt);
     } catch (const StorageError&) {
         saves.SetAside(UserDataManager::DEFAULT_SAVE_FILENAME);
         TakeRecord(std::nullopt);

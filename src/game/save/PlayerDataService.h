@@ -8,7 +8,8 @@
 namespace Orvane::Valdrost {
 
 /// The first step of start-up: reads the player's record, or makes and saves a new one.
-/// A file that cannot be read is set aside, and the run starts from a new record.
+/// A file that was read and makes no sense is set aside; one that the system will not let the game read stays as it
+/// is and is not saved over. Either way the run starts from a new record.
 class PlayerDataService final : public ILoadingEvent {
 public:
     void StartProcess(Action completeCallback) override;

@@ -16,24 +16,31 @@ void UserDataManager::RegisterService(std::unique_ptr<IDataService> dataSaveServ
     _scriptableDataService = std::move(scriptableDataService);
 }
 
-void UserDataManager::SaveUserData(const std::string& fileName, const UserDataBlob& data) {
-    Save(_activeDataService.get(), fileName, ToJson(data));
+bool UserDataManager::SaveUserData(const std::string& fileName, const UserDataBlob& data) {
+    return Save(_activeDataService.get(), fileName, ToJson(data));
 }
 
 void UserDataManager::SetAside(const std::string& fileName) {
     try {
-        Log::Warning("The unreadable save is kept as {}", Files::SetAside(Service<Device>().dataDirectory + fileName));
+        Log::Warning("The unreadable save is kept as {}", Files::SetAside(Service<Device>().DataFile(fileName)));
     } catch (const StorageError& error) {
         untouchableFiles.push_back(fileName);
         Log::Error("The unreadable save is left alone, so this run will not be saved: {}", error.what());
     }
 }
 
-void UserDataManager::Save(IDataService* service, const std::string& fileName, const StoredJson::Value& data) {
+void UserDataManager::LeaveAlone(const std::string& fileName, const StorageError& why) {
+    untouchableFiles.push_back(fileName);
+    Log::Error("The save {} cannot be read ({}); it is left as it is, and this run will not save over it",
+               Service<Device>().DataFile(fileName), why.what());
+}
+
+bool UserDataManager::Save(IDataService* service, const std::string& fileName, const StoredJson::Value& data) {
     if (std::ranges::find(untouchableFiles, fileName) != untouchableFiles.end()) {
-        return Log::Error("Unable to save data due to: {} could be neither read nor set aside", fileName);
+        Log::Error("Unable to save data due to: {} is kept as it was found, and is not saved over", fileName);
+        return false;
     }
-    if (service) service->SaveData(fileName, data, EncryptedService);
+    return service && service->SaveData(fileName, data, EncryptedService);
 }
 
 void UserDataManager::ReportWrongType() {

@@ -39,23 +39,26 @@ public:
         Refresh(_scriptableDataService.get(), &IDataService::LoadDataSO, fileName, onComplete);
     }
 
-    /// Saves to the player's file, which takes nothing but the player's record.
-    void SaveUserData(const UserDataBlob& data) { SaveUserData(DEFAULT_SAVE_FILENAME, data); }
+    /// Saves to the player's file, which takes nothing but the player's record. False when it was not written.
+    bool SaveUserData(const UserDataBlob& data) { return SaveUserData(DEFAULT_SAVE_FILENAME, data); }
     template <class T>
     void SaveUserData(const T& /*data*/) {
         ReportWrongType();
     }
 
-    /// A failure is only logged: the next save tries again.
-    void SaveUserData(const std::string& fileName, const UserDataBlob& data);
+    /// A failure is logged, and the next save tries again.
+    bool SaveUserData(const std::string& fileName, const UserDataBlob& data);
     template <class T>
     void SaveUserData(const std::string& fileName, const T& data) {
         Save(std::derived_from<T, DataAsset> ? _scriptableDataService.get() : _activeDataService.get(), fileName,
              ToJson(data));
     }
 
-    /// Moves a file that could not be loaded out of the next save's way. If it will not move, it is never saved over.
+    /// Moves a file that was read and made no sense out of the next save's way. If it will not move, it is never
+    /// saved over.
     void SetAside(const std::string& fileName);
+    /// Keeps a file that the system would not let the game read where it is, and never saves over it in this run.
+    void LeaveAlone(const std::string& fileName, const StorageError& why);
 
 private:
     template <class T, class Load>
@@ -68,7 +71,7 @@ private:
         if (onComplete) onComplete(std::move(loaded));
     }
 
-    void Save(IDataService* service, const std::string& fileName, const StoredJson::Value& data);
+    bool Save(IDataService* service, const std::string& fileName, const StoredJson::Value& data);
     static void ReportWrongType();
 
     bool EncryptedService;

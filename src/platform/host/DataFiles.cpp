@@ -1,5 +1,6 @@
 #include "platform/host/DataFiles.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
 #include <SDL.h>
@@ -20,5 +21,16 @@ std::string Locate(const std::string& name) {
 std::string ContentDirectory() { return Locate("content"); }
 
 std::string FontFile() { return Locate("font.otf"); }
+
+std::string SaveDirectory(const char* organisation, const char* application) {
+    const std::unique_ptr<char, decltype(&SDL_free)> path{SDL_GetPrefPath(organisation, application), SDL_free};
+    if (!path) {
+        Log::Error("There is no folder for saves ({}), so nothing of this run will be kept", SDL_GetError());
+        return {};
+    }
+    std::string directory = path.get();
+    directory.pop_back();
+    return directory;
+}
 
 }  // namespace DataFiles

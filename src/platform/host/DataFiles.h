@@ -8,4 +8,8 @@ namespace DataFiles {
 std::string ContentDirectory();
 std::string FontFile();
 
+/// The folder that the system gives the game for its saves, without a separator at the end. Empty, after a line in
+/// the log, when the system has none: the game then stores nothing rather than write somewhere unknown.
+std::string SaveDirectory(const char* organisation, const char* application);
+
 }  // namespace DataFiles

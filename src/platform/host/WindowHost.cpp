@@ -15,18 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string FindDataDirectory(const WindowOptions& options) {
-    const std::unique_ptr<char, decltype(&SDL_free)> path{SDL_GetPrefPath(options.organisation, options.application),
-                                                          SDL_free};
-    if (!path) {
-        Log::Error("There is no data directory, so saves go to the working directory: {}", SDL_GetError());
-        return ".";
-    }
-    std::string directory = path.get();
-    directory.pop_back();
-    return directory;
-}
-
 }  // namespace
 
 WindowHost::Library::Library() {
@@ -42,7 +30,7 @@ WindowHost::Library::~Library() { SDL_Quit(); }
 
 WindowHost::WindowHost(const WindowOptions& options, const ContentFolder& folder, const ModelLibrary& models)
     : window(options.application, options.size),
-      host(FindDataDirectory(options), std::random_device{}()),
+      host(DataFiles::SaveDirectory(options.organisation, options.application), std::random_device{}()),
       renderer(folder, DataFiles::FontFile(), models) {
     Service<Device>().utcNow = [] {
         return std::int64_t{std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())};

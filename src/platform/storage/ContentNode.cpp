@@ -138,10 +138,68 @@ float ReadPositive(const ContentNode& node) {
     return value;
 }
 
+namespace {
+
+/// Far deeper than any file the game ships, and shallow enough for the readers, which recurse.
+constexpr int kDeepestContent = 64;
+
+/// Watches the parse: too deep a file, and a key given twice in one object, which the parser would let the later
+/// value win silently.
+class ParseGuard {
+public:
+    explicit ParseGuard(const std::string& inName) : name(inName) {}
+
+    bool operator()(int depth, Json::parse_event_t event, const Json& parsed) {
+        using enum Json::parse_event_t;
+        if (depth > kDeepestContent) {
+            throw ContentError(
+                fmt::format("{}: {}: is nested more than {} deep", name, Path(kDeepestContent), kDeepestContent));
+        }
+        if (event == object_start || event == array_start) {
+            levels.resize(std::size_t(depth) + 1);
+            levels[std::size_t(depth)] = {.key = {}, .keys = {}, .isArray = event == array_start};
+        } else if (event == key) {
+            Level& level = levels[std::size_t(depth) - 1];
+            level.key = parsed.get<std::string>();
+            if (!level.keys.insert(level.key).second) {
+                throw ContentError(fmt::format("{}: {}: is given twice in one object", name, Path(depth)));
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        /// The member of this object that is being read.
+        std::string key;
+        std::unordered_set<std::string> keys;
+        bool isArray = false;
+    };
+
+    /// The keys down to `depth`, with "[]" for a list.
+    std::string Path(int depth) const {
+        std::string path;
+        for (int level = 0; level < std::min(depth, int(levels.size())); ++level) {
+            const Level& at = levels[std::size_t(level)];
+            if (at.isArray) {
+                path += "[]";
+            } else if (!at.key.empty()) {
+                path += (path.empty() ? "" : ".") + at.key;
+            }
+        }
+        return path.empty() ? "the top level" : path;
+    }
+
+    const std::string& name;
+    std::vector<Level> levels;
+};
+
+}  // namespace
+
 ContentFile::ContentFile(std::string name, std::string_view text) : source(std::make_unique<ContentNode::Source>()) {
     source->name = std::move(name);
     try {
-        source->root = Json::parse(text, nullptr, true, true);
+        source->root = Json::parse(text, ParseGuard{source->name}, true, true);
     } catch (const Json::exception& error) {
         throw ContentError(fmt::format("{}: not valid JSON: {}", source->name, error.what()));
     }

@@ -12,8 +12,14 @@
 namespace Files {
 namespace {
 
-[[noreturn]] void Fail(std::string_view action, const std::string& path) {
-    throw StorageError(fmt::format("cannot {} {}: {}", action, path, std::strerror(errno)));
+std::string Failure(std::string_view action, const std::string& path) {
+    return fmt::format("cannot {} {}: {}", action, path, std::strerror(errno));
+}
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path) { throw StorageError(Failure(action, path)); }
+
+[[noreturn]] void Refuse(std::string_view action, const std::string& path) {
+    throw UnreadableFile(Failure(action, path));
 }
 
 class Descriptor {
@@ -58,11 +64,11 @@ bool Exists(const std::string& path) {
 
 std::string Read(const std::string& path) {
     const Descriptor file{path, O_RDONLY | O_NONBLOCK};
-    if (!file.IsOpen()) Fail("open", path);
+    if (!file.IsOpen()) Refuse("open", path);
     std::string bytes;
     char block[16384];
     while (const ssize_t count = read(file.fd, block, sizeof block)) {
-        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count < 0 && errno != EINTR) Refuse("read", path);
         if (count > 0) bytes.append(block, std::size_t(count));
         if (bytes.size() > kLargestFile) throw StorageError(path + " is too large");
     }

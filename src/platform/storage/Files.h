@@ -10,6 +10,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A file that is there but that the system will not let the game open or read: no permission, an I/O error, a
+/// folder in its place. Nothing is known of its bytes, so it is neither damaged nor to be replaced.
+class UnreadableFile : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 /// Whole files. Every failure is a `StorageError`.
 namespace Files {
 
@@ -20,6 +27,7 @@ enum class Access { Usual, OwnerOnly };
 
 /// False only when there is certainly nothing of that name.
 bool Exists(const std::string& path);
+/// Throws `UnreadableFile` when the system refuses, and a plain `StorageError` for a file too large to be one of ours.
 std::string Read(const std::string& path);
 
 /// Atomic and durable: whenever the process dies, the file holds either its old bytes or all of the new.

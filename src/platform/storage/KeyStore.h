@@ -7,5 +7,5 @@
 /// Small secrets, in a file that only its owner can read: `Service<KeyStore>()`.
 class KeyStore : public KeyValueFile {
 public:
-    KeyStore() : KeyValueFile(Service<Device>().dataDirectory + "/keys.json", Files::Access::OwnerOnly) {}
+    KeyStore() : KeyValueFile(Service<Device>().DataFile("/keys.json"), Files::Access::OwnerOnly) {}
 };

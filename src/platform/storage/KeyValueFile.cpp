@@ -6,15 +6,19 @@
 #include <nlohmann/json.hpp>
 
 KeyValueFile::KeyValueFile(std::string inPath, Files::Access inAccess) : path(std::move(inPath)), access(inAccess) {
-    if (!Files::Exists(path)) return;
+    if (path.empty() || !Files::Exists(path)) return;
     try {
         Load();
+    } catch (const UnreadableFile& refusal) {
+        values.clear();
+        whyNotWritten = "it could not be read, and is left as it is";
+        Log::Error("{} cannot be read ({}); it is left as it is, and this run will not write it", path, refusal.what());
     } catch (const StorageError& damage) {
         values.clear();
         try {
             Log::Warning("{} is damaged ({}); it is kept as {}", path, damage.what(), Files::SetAside(path));
         } catch (const StorageError& error) {
-            mayWrite = false;
+            whyNotWritten = "the damaged file could not be set aside";
             Log::Error("{} is damaged ({}) and is left alone: {}", path, damage.what(), error.what());
         }
     }
@@ -41,6 +45,13 @@ std::string KeyValueFile::GetString(std::string_view key) const {
     return value ? *value : std::string{};
 }
 
+void KeyValueFile::Remove(std::string_view key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return;
+    values.erase(found);
+    changed = true;
+}
+
 void KeyValueFile::Set(std::string_view key, Value value) {
     const auto found = values.find(key);
     if (found != values.end() && found->second == value) return;
@@ -49,9 +60,10 @@ void KeyValueFile::Set(std::string_view key, Value value) {
 }
 
 bool KeyValueFile::Flush() {
-    if (!changed) return true;
+    // Without a place for files, the store lives in memory for this run, as intended.
+    if (!changed || path.empty()) return true;
     try {
-        if (!mayWrite) throw StorageError("the damaged file could not be set aside");
+        if (!whyNotWritten.empty()) throw StorageError(whyNotWritten);
         auto stored = StoredJson::Value::object();
         for (const auto& [key, value] : values) {
             std::visit([&member = stored[key]](const auto& field) { member = field; }, value);

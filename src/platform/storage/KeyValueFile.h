@@ -7,10 +7,13 @@
 #include <variant>
 
 /// Integers and texts by name, in memory until `Flush` writes them all at once.
-/// A damaged file is set aside and the store starts empty; one that cannot be set aside is never overwritten.
+/// A damaged file is set aside and the store starts empty; one that cannot be set aside, or that the system will not
+/// let the game read, is never overwritten. With an empty path the store is kept in memory only.
 class KeyValueFile {
 public:
     KeyValueFile(std::string inPath, Files::Access inAccess);
+
+    const std::string& Path() const { return path; }
 
     bool Has(std::string_view key) const { return values.contains(key); }
     /// `fallback` also when the key holds a text.
@@ -19,8 +22,10 @@ public:
     std::string GetString(std::string_view key) const;
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void Remove(std::string_view key);
 
     /// Writes the file if anything has changed. A failure is logged, and the next flush tries again.
+    /// True once the file holds what the store does.
     bool Flush();
 
 private:
@@ -33,5 +38,6 @@ private:
     Files::Access access;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
-    bool mayWrite = true;
+    /// Empty while the file may be written.
+    std::string whyNotWritten;
 };

@@ -7,5 +7,5 @@
 /// The device's preferences: `Service<Preferences>()`. The host flushes them when the game ends or is put away.
 class Preferences : public KeyValueFile {
 public:
-    Preferences() : KeyValueFile(Service<Device>().dataDirectory + "/preferences.json", Files::Access::Usual) {}
+    Preferences() : KeyValueFile(Service<Device>().DataFile("/preferences.json"), Files::Access::Usual) {}
 };

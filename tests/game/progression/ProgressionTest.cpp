@@ -163,12 +163,21 @@ TEST_F(Runes, AnInventoryThatMakesNoSenseIsKeptAsideAndReplaced) {
         {R"("runeCost":10)", R"("runeCost":-10)"},
         {R"("Epic")", R"("Rare")"},
     };
+    std::vector<std::string> kept;
     for (const auto& [from, to] : damages) {
         const std::string damaged = std::string{sound}.replace(sound.find(from), from.size(), to);
         Service<Preferences>().SetString(RuneTracker::RUNE_PLAYER_DATA_KEY, damaged);
+        kept.push_back(damaged);
         Launch();
         EXPECT_EQ(Stored(), fresh) << to;
-        EXPECT_EQ(Service<Preferences>().GetString(RuneTracker::kDamagedDataKey), damaged);
+        EXPECT_THAT(std::exchange(log.warnings, {}),
+                    testing::Contains(testing::HasSubstr(Service<Preferences>().Path() + " is damaged")));
+    }
+    // Each is kept, none in the place of another.
+    for (std::size_t copy = 0; copy < kept.size(); ++copy) {
+        const std::string key = copy == 0 ? std::string{RuneTracker::kDamagedDataKey}
+                                          : fmt::format("{}_{}", RuneTracker::kDamagedDataKey, copy + 1);
+        EXPECT_EQ(Service<Preferences>().GetString(key), kept[copy]) << key;
     }
 }
 

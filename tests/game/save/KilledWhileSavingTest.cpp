@@ -1,8 +1,12 @@
+#include "game/progression/CurrencyManager.h"
+#include "game/progression/RuneTracker.h"
 #include "game/save/FileDataService.h"
+#include "game/save/GameDataManager.h"
 #include "game/save/UserDataManager.h"
 #include "platform/core/Random.h"
 #include "platform/host/WindowlessHost.h"
 #include "platform/storage/Preferences.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +81,78 @@ TEST(KilledWhileSaving, TheSaveAndThePreferencesLoadAsTheOldStateOrTheNew) {
         EXPECT_EQ(Service<Preferences>().GetString("text"), TextOf(stored));
     }
     EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+namespace Runes = Orvane::Valdrost;
+constexpr int kGems = 100000;
+
+/// Starts the game on `directory`, and waits until the start-up has read the files.
+void StartGame(std::optional<WindowlessHost>& host, const std::string& directory) {
+    host.emplace(WindowlessOptions{.dataDirectory = directory});
+    Runes::StartGame(ShippedContent());
+    const bool started =
+        host->RunUntil([] { return Service<World>().SceneRoot(int(Runes::ESceneIndex::EMainMenu)); }, 5);
+    if (!started) _exit(2);
+}
+
+/// Buys one rune after another, and writes a byte to `progress` when it begins and after each purchase.
+[[noreturn]] void BuyForEver(const std::string& directory, int progress) {
+    std::optional<WindowlessHost> host;
+    StartGame(host, directory);
+    if (write(progress, ".", 1) != 1) _exit(1);
+    Runes::RuneTracker& tracker = *Runes::RuneTracker::Instance();
+    for (const auto& [rarity, group] : tracker.pPlayerRuneCollection()) {
+        for (const Runes::PlayerRune& rune : std::vector(group)) {
+            if (!tracker.PurchaseRune(rune, rune.rune->runeCost) || write(progress, ".", 1) != 1) _exit(1);
+        }
+    }
+    _exit(0);
+}
+
+/// The gems that a player who started with `kGems` would have after buying every rune that is owned.
+int GemsLeftAfterTheOwnedRunes() {
+    int gems = kGems;
+    for (const auto& [rarity, group] : Runes::RuneTracker::Instance()->pPlayerRuneCollection()) {
+        for (const Runes::PlayerRune& rune : group) gems -= rune.isOwned ? rune.rune->runeCost : 0;
+    }
+    return gems;
+}
+
+TEST(KilledWhileSaving, ARuneIsNeitherFreeNorLostWhereverItsPurchaseIsCut) {
+    LogCapture log;
+    Random moments;
+    int purchasesCut = 0;
+    for (int kills = 0; kills < 100; ++kills) {
+        const TemporaryDirectory directory;
+        Files::Write(directory.Path() + UserDataManager::DEFAULT_SAVE_FILENAME,
+                     fmt::format(R"({{"CurrentMap":1,"PrimaryCurrency":{}}})", kGems));
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t buyer = fork();
+        if (buyer == 0) BuyForEver(directory.Path(), progress[1]);
+        close(progress[1]);
+        // Once the first purchase is done, and so whatever the speed of this build.
+        char mark = 0;
+        ASSERT_EQ(read(progress[0], &mark, 1), 1);
+        ASSERT_EQ(read(progress[0], &mark, 1), 1);
+        usleep(moments.Below(20000));
+        kill(buyer, SIGKILL);
+        int status = 0;
+        waitpid(buyer, &status, 0);
+        int purchases = 1;
+        while (read(progress[0], &mark, 1) == 1) ++purchases;
+        close(progress[0]);
+        if (WIFSIGNALED(status)) ++purchasesCut;
+
+        std::optional<WindowlessHost> host;
+        StartGame(host, directory.Path());
+        EXPECT_EQ(Runes::CurrencyManager::Instance()->GetCurrencyCount(Runes::CurrencyType::CURRENCY_GEM),
+                  GemsLeftAfterTheOwnedRunes())
+            << "after " << purchases << " purchases";
+        EXPECT_FALSE(Service<Preferences>().Has(Runes::CurrencyManager::kGemsAfterPurchaseKey));
+    }
+    EXPECT_GT(purchasesCut, 20) << "the kills must come in the middle of the purchases";
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/save/FileDataService.h"
 #include "game/save/UserDataManager.h"
+#include "platform/host/DataFiles.h"
+#include "platform/host/TemporaryDirectory.h"
 #include "platform/storage/Cipher.h"
 #include "platform/storage/Preferences.h"
 #include "support/SceneTest.h"
@@ -88,12 +90,49 @@ TEST_F(Save, TheEncipheredFormReadsBackAndIsNeverLogged) {
               perms::owner_read | perms::owner_write);
 }
 
-TEST_F(Save, KeyMaterialInThePreferencesIsStillUsed) {
+TEST_F(Save, KeyMaterialInThePreferencesIsStillUsedAndMovesToTheKeyStore) {
     const std::string key(16, 'k'), iv(16, 'v');
     Service<Preferences>().SetString("KEY", Cipher::ToBase64(key));
     Service<Preferences>().SetString("IV", Cipher::ToBase64(iv));
+    Service<Preferences>().SetString("KEY_SRC", Cipher::ToBase64(key));
+    Service<Preferences>().Flush();
     Files::Write(path, Cipher::Encrypt(R"({"CurrentMap":9})", key, iv));
     EXPECT_EQ(Load(true)->CurrentMap, 9);
+
+    const auto stored = [](const std::string& file) {
+        return nlohmann::json::parse(Files::Read(Service<Device>().dataDirectory + file));
+    };
+    EXPECT_EQ(stored("/keys.json")["KEY"], Cipher::ToBase64(key));
+    EXPECT_EQ(stored("/keys.json")["IV"], Cipher::ToBase64(iv));
+    EXPECT_FALSE(stored("/preferences.json").contains("KEY"));
+    EXPECT_FALSE(stored("/preferences.json").contains("IV"));
+    EXPECT_EQ(stored("/keys.json")["KEY_SRC"], Cipher::ToBase64(key)) << "each service moves its own pair";
+    EXPECT_EQ(Load(true)->CurrentMap, 9) << "from the key store";
+}
+
+TEST_F(Save, WithoutAFolderForSavesNothingIsWrittenAnywhere) {
+    // The working directory is what a careless fallback would fill.
+    const TemporaryDirectory working;
+    const std::filesystem::path usualWorking = std::filesystem::current_path();
+    std::filesystem::current_path(working.Path());
+    const char* home = std::getenv("HOME");
+    const std::string usualHome = home ? home : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    Service<Device>().dataDirectory = DataFiles::SaveDirectory("Orvane", "Valdrost");
+    if (home) setenv("HOME", usualHome.c_str(), 1);
+    EXPECT_EQ(Service<Device>().dataDirectory, "");
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(StartsWith("There is no folder for saves")));
+
+    UserDataManager manager = Manager(true);
+    EXPECT_TRUE(manager.SaveUserData(Veteran()));
+    Service<Preferences>().SetInt("count", 3);
+    EXPECT_TRUE(Service<Preferences>().Flush());
+    EXPECT_EQ(Load(), std::nullopt);
+    std::filesystem::current_path(usualWorking);
+
+    EXPECT_TRUE(std::filesystem::is_empty(working.Path()));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(Save, OnlyThePlayersRecordGoesInThePlayersFile) {

@@ -1,4 +1,5 @@
 #include "game/catalog/EnemyReader.h"
+#include "game/catalog/LevelBoostSO.h"
 #include "game/catalog/TowerReader.h"
 #include "support/MatchTest.h"
 
@@ -86,20 +87,36 @@ TEST(UnitContent, RefusesWhatCouldNotFight) {
         {"towers.json", "/Archer/shot", R"("SLING")", "no such shot"},
         {"towers.json", "/Archer/shot", R"("BOLT")", "cannot fire"},
         {"towers.json", "/Archer/levels/0/interval", "0", "above 0"},
-        {"towers.json", "/Wall/levels/1", R"({"health": 1})", "wall_2"},
+        {"towers.json", "/Wall/levels", R"([{"health": 60, "sell": 5, "upgrade": 10}, {"health": 1, "sell": 9}])",
+         "wall_2"},
         {"towers.json", "/Mage/sound", R"("BANG")", "no such sound"},
         {"enemies.json", "/SHIELD/range", "2", "to reach a tower"},
         {"enemies.json", "/ARCHER/shot", R"("ARROW")", "cannot fire"},
         {"enemies.json", "/SMALL/shield", "10", "shield"},
+        // An empty value leaves the member out.
+        {"towers.json", "/Archer/levels/1/damage", "", "towers.json: Archer.levels[1].damage: is missing"},
+        {"towers.json", "/Trap/levels/0/damage", "", "Trap.levels[0].damage: is missing"},
+        {"towers.json", "/Ballista/levels/0/count", "", "Ballista.levels[0].count: is missing"},
+        {"towers.json", "/Archer/levels/0/upgrade", "", "Archer.levels[0].upgrade: is missing"},
+        {"towers.json", "/Wall/levels/0/sell", "", "Wall.levels[0].sell: is missing"},
+        {"towers.json", "/Cannon/cost", "", "Cannon.cost: is missing"},
+        {"enemies.json", "/SMALL/damage", "", "enemies.json: SMALL.damage: is missing"},
+        {"boosts.json", "/boosts/0/towers", "", "boosts.json: boosts[0].towers: is missing"},
     };
     const Content& content = ShippedContent();
     const ContentFolder folder{DataFiles::ContentDirectory()};
     for (const auto& [file, place, value, problem] : cases) {
         auto json = nlohmann::json::parse(folder.ReadText(file), nullptr, true, true);
-        json[nlohmann::json::json_pointer{place}] = nlohmann::json::parse(value);
-        const auto read = [&, isTowers = file == "towers.json"](const ContentNode& root) {
-            isTowers ? void(ReadTowers(root, *content.assets, content.shots))
-                     : void(ReadEnemies(root, *content.assets, content.shots));
+        const nlohmann::json::json_pointer pointer{place};
+        if (value.empty()) {
+            json[pointer.parent_pointer()].erase(pointer.back());
+        } else {
+            json[pointer] = nlohmann::json::parse(value);
+        }
+        const auto read = [&](const ContentNode& root) {
+            if (file == "towers.json") return void(ReadTowers(root, *content.assets, content.shots));
+            if (file == "enemies.json") return void(ReadEnemies(root, *content.assets, content.shots));
+            ReadBoosts(root, *content.assets);
         };
         const ContentFile changed{file, json.dump()};
         EXPECT_THAT([&] { changed.Read(read); }, testing::ThrowsMessage<ContentError>(HasSubstr(problem))) << place;

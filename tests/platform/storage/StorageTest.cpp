@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -69,18 +70,38 @@ TEST(KeyValueFile, ADamagedFileIsSetAside) {
     }
 }
 
+TEST(KeyValueFile, AFileThatCannotBeReadIsLeftAloneAndNeverWritten) {
+    LogCapture log;
+    const TemporaryDirectory directory;
+    // A folder in the file's place: the system refuses to read it, whoever the game runs as.
+    const std::string path = directory.Path() + "/store";
+    std::filesystem::create_directory(path);
+    KeyValueFile store{path, Files::Access::Usual};
+    store.SetInt("count", 3);
+    EXPECT_FALSE(store.Flush());
+
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(Files::Exists(path + ".damaged-1"));
+    EXPECT_THAT(log.errors,
+                testing::Contains(testing::AllOf(HasSubstr(path + " cannot be read"), HasSubstr("Is a directory"))));
+}
+
 TEST(ContentFile, AnErrorNamesTheFileTheKeyAndTheProblem) {
     const auto readSizes = [](const ContentNode& root) {
         return root["boxes"].List([](const ContentNode& box) { return box["size"].As<int>(); });
     };
     const struct {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {R"({"boxes":[{"size":1},{}]})", "boxes.json: boxes[1].size: is missing"},
         {R"({"boxes":[{"size":1.5}]})", "boxes.json: boxes[0].size: must be a whole number"},
         {R"({"boxes":[{"size":1,"sise":2}]})", "boxes.json: boxes[0].sise: is not a known key"},
         {R"({"boxes":[)", "boxes.json: not valid JSON"},
+        {R"({"boxes":[{"size":1,"size":2}]})", "boxes.json: boxes[].size: is given twice in one object"},
+        {R"({"boxes":[],"boxes":[]})", "boxes.json: boxes: is given twice in one object"},
+        {R"({"boxes":[{"size":)" + std::string(100000, '[') + std::string(100000, ']') + "}]}",
+         "boxes.json: boxes[].size[][][]"},
     };
     for (const auto& broken : cases) {
         EXPECT_THAT([&] { ContentFile("boxes.json", broken.text).Read(readSizes); },

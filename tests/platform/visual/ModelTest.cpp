@@ -111,6 +111,13 @@ TEST_F(ModelTest, ABatchStandsInForWhatItMerged) {
     EXPECT_EQ(list.instances[0].model->bounds.extents, (Vec3{6, 1, 1}));
 }
 
+TEST_F(ModelTest, AnEffectNestedFarTooDeeplyIsAContentError) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const ContentFolder folder = content.Write("effects.json", R"({"puff": {"emitters": )" + deep + "}}");
+    EXPECT_THAT([&] { EffectLibrary(folder, {}); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("effects.json: puff.emitters[][]")));
+}
+
 TEST_F(ModelTest, ALoopRunsUntilItIsStoppedAndABurstEndsByItself) {
     const EffectLibrary effects{content.Write("effects.json", R"({
         "puff": {"emitters": [{"shape": "puff", "life": 1, "colors": ["#ffffff"]}]},

@@ -99,6 +99,7 @@ TalentPurchasePopup& BuildPopup(ui::Rect& canvas, const Theme& theme, const Menu
         .boughtMark =
             frame.body.AddChild<ui::Label>("Owned", foot, theme.GoldText(34), "<sprite=check> " + texts.owned),
         .freeText = texts.free,
+        .notKeptText = texts.notKept,
     });
     buy.button.clicked.Add(Bind(popup, &TalentPurchasePopup::OnBuyTalent));
     theme.CloseButton(frame.body, "TalentClose", Bind(popup, &TalentPurchasePopup::ClosePopUp));

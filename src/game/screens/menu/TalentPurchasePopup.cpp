@@ -32,20 +32,45 @@ void TalentPurchasePopup::OnBuyTalent() {
     // One purchase for each opening, however often the button is hit.
     if (!std::exchange(canBuy, false)) return;
     AudioHandler::PlayGenericUIButtonClickAudio();
+    if (!Buy(*currentTalent)) {
+        // Nothing was taken, so the button may try again.
+        canBuy = true;
+        return ShowNotKept();
+    }
     settings.popup.TurnOff();
-    CurrencyManager::Instance()->UpdateCurrencyCount(currentTalent->SinkCoinType, -std::int64_t{currentTalent->Cost});
-    AddTalent(*currentTalent);
     FTUEController::Instance()->ProgressFTUEPhase(FTUEData::kTalentsStage);
 }
 
-void TalentPurchasePopup::AddTalent(const TalentInfoSO& obj) {
+bool TalentPurchasePopup::Buy(const TalentInfoSO& obj) {
+    CurrencyManager& currencies = *CurrencyManager::Instance();
+    GameDataManager::UserDataBlob& record = PlayerRecord();
+    const auto talents = record.PurchasedTalents;
+    const auto towers = record.UnlockedTowers;
+    currencies.UpdateCurrencyCount(obj.SinkCoinType, -std::int64_t{obj.Cost});
+    if (AddTalent(obj)) return true;
+
+    // Back to what is on disk, or would be after the next save.
+    currencies.UpdateCurrencyCount(obj.SinkCoinType, obj.Cost);
+    currencies.SaveDataNow();
+    record.PurchasedTalents = talents;
+    record.UnlockedTowers = towers;
+    GameDataManager::GetInstance().SaveRecord();
+    Service<Preferences>().Flush();
+    return false;
+}
+
+bool TalentPurchasePopup::AddTalent(const TalentInfoSO& obj) {
     if (obj.BoostType == EStatBoost::ETowerUnlock) PlayerRecord().UnlockedTowers.push_back(obj.AffectedTower);
     CurrencyManager::Instance()->SaveDataNow();
-    GameDataManager::GetInstance().AddPurchasedTalent(obj.UniqueID);
-    // Where a price in anything but gems is kept.
-    Service<Preferences>().Flush();
+    // The talent and a price in gems share the save; a price in anything else is kept in the preferences.
+    const bool recorded = GameDataManager::GetInstance().AddPurchasedTalent(obj.UniqueID);
+    const bool priceKept = Service<Preferences>().Flush() || obj.SinkCoinType == CurrencyType::CURRENCY_GEM;
+    if (!recorded || !priceKept) return false;
     EventController::TriggerEvent(EventID::EVENT_TALENT_PURCHASED_UI_UPDATE);
+    return true;
 }
+
+void TalentPurchasePopup::ShowNotKept() { settings.description.SetText(settings.notKeptText); }
 
 void TalentPurchasePopup::ClosePopUp() {
     AudioHandler::PlayGenericUIButtonClickAudio();

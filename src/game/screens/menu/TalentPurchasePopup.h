@@ -23,6 +23,8 @@ public:
         /// Takes the button's place for a talent that is bought.
         ui::Rect& boughtMark;
         std::string freeText;
+        /// Takes the description's place when a purchase could not be stored.
+        std::string notKeptText;
     };
 
     explicit TalentPurchasePopup(Settings inSettings) : settings(std::move(inSettings)) {}
@@ -30,13 +32,17 @@ public:
     /// `obj` must outlive the popup.
     void OpenPopupWithData(const TalentInfoSO& obj, bool inCanBuy, bool bought);
     void OnBuyTalent();
-    /// Records and saves a talent, together with whatever has been spent.
-    static void AddTalent(const TalentInfoSO& obj);
+    /// Takes the price and records the talent once both are stored; false, with nothing changed, when they cannot be.
+    static bool Buy(const TalentInfoSO& obj);
+    /// Records and saves a talent, together with whatever has been spent. False when that could not be stored.
+    static bool AddTalent(const TalentInfoSO& obj);
     void ClosePopUp();
     /// It is open on a talent that the player can pay for.
     bool CanBuy() const { return canBuy && settings.popup.IsOn(); }
 
 private:
+    void ShowNotKept();
+
     Settings settings;
     const TalentInfoSO* currentTalent = nullptr;
     bool canBuy = false;

@@ -4,7 +4,6 @@
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/FTUEController.h"
 #include "game/progression/RuneTracker.h"
-#include "game/save/GameDataManager.h"
 #include "game/screens/theme/PriceLabel.h"
 
 #include <cctype>
@@ -83,18 +82,15 @@ void UiRunePopup::OnClickEquip() {
 }
 
 void UiRunePopup::Purchase() {
+    // The rune and its price are both on disk when this returns true, and neither has changed when it is false.
+    if (!RuneTracker::Instance()->PurchaseRune(currentPlayerRune, Rune().runeCost)) return ShowNotKept();
     AudioHandler::PlayCoinCollectAudio();
-    RuneTracker::Instance()->PurchaseRune(currentPlayerRune);
     currentPlayerRune.isOwned = true;
     Init();
-
-    // The rune is on disk already, so its price cannot wait for the next change of scene.
-    CurrencyManager& currencies = *CurrencyManager::Instance();
-    currencies.UpdateCurrencyCount(CurrencyType::CURRENCY_GEM, -std::int64_t{Rune().runeCost});
-    currencies.SaveDataNow();
-    GameDataManager::GetInstance().SaveData();
     FTUEController::Instance()->ProgressFTUEPhase(FTUEData::kRunesStage);
 }
+
+void UiRunePopup::ShowNotKept() { ShowToolTip(settings.texts.notKept); }
 
 void UiRunePopup::ShowToolTip(std::string_view text) {
     SceneObject& bubble = settings.toolTipBubble.Object();

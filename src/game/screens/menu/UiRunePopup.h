@@ -52,6 +52,7 @@ private:
     void UpdateCloseButton();
     void ShowToolTip(std::string_view text);
     void Purchase();
+    void ShowNotKept();
 
     const RuneData& Rune() const { return currentPlayerRune.rune.value(); }
     bool LacksSlot() const { return !canEquip && currentPlayerRune.towerType == TowerType::None; }

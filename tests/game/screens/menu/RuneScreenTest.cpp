@@ -3,6 +3,7 @@
 #include "game/screens/menu/MenuTest.h"
 #include "game/screens/menu/UiRuneItem.h"
 #include "game/screens/menu/UiRunePopup.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -62,6 +63,37 @@ TEST_F(RuneScreen, ARuneIsOnDiskWithItsPriceAndGoesOnTheChosenTower) {
     Tap("RuneAction");
     EXPECT_EQ(ToolTip(), "NOT ENOUGH GEMS");
     EXPECT_FALSE(Rune(0).isOwned);
+}
+
+TEST_F(RuneScreen, ARuneThatCannotBeStoredCostsNothing) {
+    LaunchWithGems(10);
+    Tap("RunesTab");
+    Tap("RuneCell1");
+    // Room for the small save, but not for the preferences, which hold the runes.
+    GameDataManager::GetInstance().SaveRecord();
+    const std::size_t save = Files::Read(SavePath()).size(),
+                      preferences = Files::Read(directory.Path() + "/preferences.json").size();
+    ASSERT_LT(save + 100, preferences);
+    {
+        const FileSizeLimit disk{save + 100};
+        Tap("RuneAction");
+        EXPECT_EQ(ToolTip(), "COULD NOT SAVE: NO GEMS SPENT");
+    }
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::Contains(testing::StartsWith("Unable to write")));
+    EXPECT_EQ(LabelOf("Gems").Text(), "10");
+    EXPECT_FALSE(Rune(1).isOwned);
+    EXPECT_EQ(SaveOnDisk()["PrimaryCurrency"], 10);
+    EXPECT_EQ(nlohmann::json::parse(std::string{PreferencesOnDisk()["RUNE_PLAYER_DATA_KEY"]})["Common"][1]["isOwned"],
+              false);
+
+    Launch();
+    EXPECT_FALSE(Rune(1).isOwned);
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::CURRENCY_GEM), 10);
+    Tap("RunesTab");
+    Tap("RuneCell1");
+    Tap("RuneAction");
+    EXPECT_TRUE(Rune(1).isOwned) << "once the disk has room again";
+    EXPECT_EQ(SaveOnDisk()["PrimaryCurrency"], 0);
 }
 
 TEST_F(RuneScreen, SlotsFillFromTheLowestAndEmptyFromTheSlotOrTheCollection) {

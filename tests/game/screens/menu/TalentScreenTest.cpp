@@ -1,5 +1,9 @@
 #include "game/screens/menu/MenuTest.h"
 #include "game/screens/menu/TalentPurchasePopup.h"
+#include "platform/storage/Preferences.h"
+#include "support/FileSizeLimit.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -47,6 +51,45 @@ TEST_F(TalentScreen, ATalentIsPaidForOnceAndIsOnDiskWithItsPrice) {
     EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::ElementsAre(0, 1));
     EXPECT_THAT(PlayerRecord().UnlockedTowers, testing::Contains(TowerType::Mage));
     EXPECT_EQ(LabelOf("Gems").Text(), "70");
+}
+
+TEST_F(TalentScreen, ATalentThatCannotBeStoredCostsNothing) {
+    LaunchWithGems(100);
+    Tap("TalentsTab");
+    Tap("TalentCell0");
+    const std::string save = Files::Read(SavePath());
+    CurrencyManager::Instance()->SaveDataNow();
+    ASSERT_TRUE(Service<Preferences>().Flush()) << "so that only the save has something to write";
+    {
+        const FileSizeLimit fullDisk{16};
+        Tap("TalentBuy");
+        host->RunSeconds(0.5f);
+    }
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::Contains(testing::StartsWith("Unable to save data")));
+    EXPECT_TRUE(CanTap("TalentClose")) << "the popup stays open";
+    EXPECT_EQ(LabelOf("Description").Text(), content.menu.talents.notKept);
+    EXPECT_EQ(LabelOf("Gems").Text(), "100");
+    EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::IsEmpty());
+    EXPECT_EQ(Files::Read(SavePath()), save);
+
+    Tap("TalentBuy");
+    EXPECT_EQ(SaveOnDisk()["PrimaryCurrency"], 70) << "the button tries again once there is room";
+    Launch();
+    EXPECT_EQ(LabelOf("Gems").Text(), "70");
+    EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::ElementsAre(0));
+}
+
+TEST_F(TalentScreen, ATalentPaidInGemsNeedsOnlyTheSave) {
+    LaunchWithGems(100);
+    // The preferences cannot be written, but they hold no part of this purchase.
+    std::filesystem::create_directory(directory.Path() + "/preferences.json.tmp");
+    Tap("TalentsTab");
+    Tap("TalentCell0");
+    Tap("TalentBuy");
+    EXPECT_EQ(SaveOnDisk()["PurchasedTalents"], nlohmann::json::array({0}));
+    EXPECT_EQ(SaveOnDisk()["PrimaryCurrency"], 70);
+    Quit();
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::Each(testing::StartsWith("Unable to write")));
 }
 
 TEST_F(TalentScreen, APriceThatCannotBePaidIsRedAndBuysNothing) {
