@@ -15,6 +15,9 @@ constexpr float kSeconds = 0.7f;
 constexpr float kRise = 38, kWidestDrift = 16;
 /// Shares of a number's life.
 constexpr float kPopTime = 0.2f, kFadeTime = 0.3f;
+/// A number joins one of its channel that is younger than this share of a life, and this near, in canvas units.
+/// By then the older one has risen clear of where the next one pops up.
+constexpr float kJoinsUntil = 0.5f, kJoinDistance = 24;
 
 }  // namespace
 
@@ -31,15 +34,35 @@ void FloatingNumbers::OnWake() {
     SetPhase(Phase::Particles, true);
 }
 
-void FloatingNumbers::Show(int channel, Vec3 worldPoint, float value) {
-    if (channel < 0 || channel >= std::ssize(channels)) return;
-    auto& [numbers, next] = channels[channel];
-    Number& number = numbers[std::exchange(next, (next + 1) % numbers.size())];
-    number = {number.label, worldPoint, random.Range(-kWidestDrift, kWidestDrift)};
-    // A graze still counts for something.
-    number.label->Format("{:.0f}", value > 0 ? std::max(value, 1.0f) : 0);
+void FloatingNumbers::Show(int channelIndex, Vec3 worldPoint, float value) {
+    if (channelIndex < 0 || channelIndex >= std::ssize(channels)) return;
+    Channel& channel = channels[channelIndex];
+    if (Number* joined = Joined(channel, worldPoint)) {
+        joined->value += value;
+        return SetText(*joined);
+    }
+    Number& number = channel.numbers[std::exchange(channel.next, (channel.next + 1) % channel.numbers.size())];
+    number = {number.label, worldPoint, random.Range(-kWidestDrift, kWidestDrift), 0, value};
+    SetText(number);
     number.label->SetVisible(true);
     number.label->SetOpacity(0);
+}
+
+FloatingNumbers::Number* FloatingNumbers::Joined(Channel& channel, Vec3 worldPoint) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    const Vec2 screenPoint{camera->WorldToScreenPoint(worldPoint)};
+    const float reach = kJoinDistance * Canvas::PixelsPerUnit();
+    for (Number& number : channel.numbers) {
+        if (!number.label->IsVisible() || number.progress >= kJoinsUntil) continue;
+        if (glm::distance(Vec2{camera->WorldToScreenPoint(number.worldPoint)}, screenPoint) < reach) return &number;
+    }
+    return nullptr;
+}
+
+void FloatingNumbers::SetText(Number& number) {
+    // A graze still counts for something.
+    number.label->Format("{:.0f}", number.value > 0 ? std::max(number.value, 1.0f) : 0);
 }
 
 void FloatingNumbers::OnAdvance(float deltaTime) {

@@ -6,7 +6,9 @@
 namespace ui {
 
 /// Shows the numbers that feedback sequences ask for (`FloatingTexts`): each pops up over its point in the world,
-/// rises and fades. It has a fixed stock of labels, and when all are in use the oldest gives way.
+/// rises and fades. A number that lands on a young one of its channel close by on the screen adds to it and makes
+/// it pop again, so that many hits on one spot read as one growing total instead of a stack. It has a fixed stock
+/// of labels, and when all are in use the oldest gives way.
 class FloatingNumbers final : public Rect {
 public:
     /// The look of each channel, by its number. Other channels are not shown.
@@ -18,6 +20,7 @@ private:
         Vec3 worldPoint{0};
         float drift = 0;
         float progress = 0;
+        float value = 0;
     };
     struct Channel {
         std::vector<Number> numbers;
@@ -27,6 +30,9 @@ private:
     void OnWake() override;
     void OnAdvance(float deltaTime) override;
     void Show(int channel, Vec3 worldPoint, float value);
+    /// The number of `channel` that a new one at `worldPoint` adds to, if any.
+    static Number* Joined(Channel& channel, Vec3 worldPoint);
+    static void SetText(Number& number);
     static void Animate(const Number& number);
 
     std::vector<TextStyle> styles;

@@ -7,10 +7,16 @@ namespace {
 
 double Now() { return Service<World>().Time(); }
 
+/// A burst is left out where this many of its kind still play within this many times its scale: in a crowd,
+/// more of the same would only hide what they hit.
+constexpr int kMostAtOneSpot = 2;
+constexpr float kSpot = 1.5f;
+
 }  // namespace
 
 void Burst(const Effect& effect, Vec3 position, float scale, Quat rotation) {
     Stage& stage = Service<Stage>();
+    if (stage.BurstsNear(effect, position, kSpot * scale, Now()) >= kMostAtOneSpot) return;
     // A looping effect runs for one life of its particles.
     stage.AddBurst({&effect, {position, rotation, Vec3{scale}}, stage.NextSeed(), Now(), Now() + effect.Duration()});
 }

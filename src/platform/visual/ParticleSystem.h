@@ -4,6 +4,7 @@
 #include "platform/visual/Visual.h"
 
 /// Plays an effect once at a point. It needs no object, so it outlives whatever caused it, and allocates nothing.
+/// Where two of the same still play close by, it adds nothing, so that a crowd's hits never hide the crowd.
 void Burst(const Effect& effect, Vec3 position, float scale = 1, Quat rotation = kNoRotation);
 
 /// An effect that goes where its object goes, turns with it, and vanishes when the object is deactivated.

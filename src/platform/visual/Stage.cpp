@@ -1,5 +1,7 @@
 #include "platform/visual/Stage.h"
 
+#include <algorithm>
+
 void Stage::Add(Visual& visual) {
     visual.stageSlot = visuals.size();
     visuals.push_back(&visual);
@@ -14,4 +16,11 @@ void Stage::Remove(Visual& visual) {
 void Stage::Draw(DrawList& list) const {
     for (const Visual* visual : visuals) visual->Draw(list);
     for (const EffectRun& burst : bursts) burst.Draw(list);
+}
+
+int Stage::BurstsNear(const Effect& effect, Vec3 point, float radius, double time) const {
+    return int(std::ranges::count_if(bursts, [&](const EffectRun& burst) {
+        return burst.effect == &effect && !burst.IsOver(time) &&
+               glm::distance(burst.placement.position, point) < radius;
+    }));
 }

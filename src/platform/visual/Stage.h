@@ -14,6 +14,8 @@ public:
 
     /// Keeps a run of an effect that belongs to no object. The oldest gives way when there are too many.
     void AddBurst(const EffectRun& run) { bursts[burstsAdded++ % bursts.size()] = run; }
+    /// How many runs of `effect` that still play at `time` began within `radius` of `point`.
+    int BurstsNear(const Effect& effect, Vec3 point, float radius, double time) const;
     /// Differs from call to call, so that no two runs of an effect look alike.
     std::uint32_t NextSeed() { return ++seeds; }
 

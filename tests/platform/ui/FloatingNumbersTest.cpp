@@ -29,4 +29,29 @@ TEST_F(FloatingNumbers, RiseFromTheirPointInTheirChannelsLookAndGo) {
     EXPECT_THAT(world.FindAllActive<ui::Label>(), testing::IsEmpty());
 }
 
+TEST_F(FloatingNumbers, ThatLandTogetherAddUpUntilTheFirstHasRisenClear) {
+    root.AddChild("Camera", {0, 0, -50}).Add<Camera>();
+    ui::Canvas::Create(root, "Canvas")
+        .AddChild<ui::FloatingNumbers>("Numbers", ui::Fill(), std::vector<ui::TextStyle>{{}, {.color = kRed}});
+    auto& requested = Service<FloatingTexts>().requested;
+    const auto shownTexts = [this] {
+        std::vector<std::string> texts;
+        for (const ui::Label* label : world.FindAllActive<ui::Label>()) texts.push_back(label->Text());
+        return texts;
+    };
+
+    requested.Raise(0, Vec3{0}, 12);
+    requested.Raise(0, Vec3{0.2f, 0, 0}, 30);
+    requested.Raise(1, Vec3{0}, 100);
+    requested.Raise(0, Vec3{10, 0, 0}, 7);
+    host.RunSeconds(0.2f);
+    requested.Raise(0, Vec3{0}, 8);
+    EXPECT_THAT(shownTexts(), testing::UnorderedElementsAre("50", "100", "7"));
+
+    host.RunSeconds(0.25f);
+    requested.Raise(0, Vec3{0}, 5);
+    host.RunSeconds(0.02f);
+    EXPECT_THAT(shownTexts(), testing::UnorderedElementsAre("50", "100", "7", "5"));
+}
+
 }  // namespace

@@ -138,4 +138,24 @@ TEST_F(ModelTest, ALoopRunsUntilItIsStoppedAndABurstEndsByItself) {
     EXPECT_FALSE(showsAfter(0.2f));
 }
 
+TEST_F(ModelTest, BurstsOfOneKindThinOutWhereTheyCrowd) {
+    const EffectLibrary effects{content.Write("effects.json", R"({
+        "spark": {"emitters": [{"shape": "star", "life": 1, "colors": ["#ffffff"]}]},
+        "glint": {"emitters": [{"shape": "star", "life": 1, "colors": ["#ffffff"]}]}})"),
+                                {}};
+    const auto starsAfter = [&](float seconds) {
+        host.RunSeconds(seconds);
+        return Drawn().Layer(OverlayLayer::Air).Triangles().indices.size() / 24;
+    };
+    for (int hit = 0; hit < 6; ++hit) Burst(effects.Get("spark"), Vec3{0.1f * float(hit), 0, 0});
+    EXPECT_EQ(starsAfter(0.1f), 2u);
+    Burst(effects.Get("glint"), Vec3{0});
+    Burst(effects.Get("spark"), Vec3{5, 0, 0});
+    Burst(effects.Get("spark"), Vec3{0}, 10);
+    EXPECT_EQ(starsAfter(0.1f), 4u);
+    EXPECT_EQ(starsAfter(1), 0u);
+    Burst(effects.Get("spark"), Vec3{0});
+    EXPECT_EQ(starsAfter(0.1f), 1u);
+}
+
 }  // namespace
