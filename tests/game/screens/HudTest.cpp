@@ -1,9 +1,11 @@
 #include "game/kit/GameplayPause.h"
 #include "game/kit/PoolableItem.h"
+#include "game/progression/FXManager.h"
 #include "game/screens/hud/InGameBottomBar.h"
 #include "game/screens/hud/UISpecialTileIntro.h"
 #include "game/screens/tutorial/UnlockPopup.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/FlyingParticle.h"
 #include "platform/ui/ProgressBar.h"
 #include "support/MatchTest.h"
 
@@ -416,6 +418,31 @@ TEST_F(HudTest, BarsMarkersAndEffectsFollowAnEnemyAndGoBackToTheirPools) {
         host->RunFrames(2);
         EXPECT_EQ(effectCount(), 1);
         host->RunSeconds(4);
+    }
+}
+
+TEST_F(HudTest, LootFliesOverItsCountersAndUnderEveryOtherControl) {
+    Play(kField);
+    FXManager::Instance()->SpawnCoinFX(Vec3{0}, 1, {});
+    host->RunFrames();
+    const std::vector<ui::FlyingParticle*> flying = Service<World>().FindAllActive<ui::FlyingParticle>();
+    ASSERT_EQ(flying.size(), 1u);
+    // Shown or not.
+    const auto named = [](std::string_view name) {
+        const std::function<const SceneObject*(const SceneObject&)> search = [&](const SceneObject& object) {
+            const SceneObject* found = object.name == name ? &object : nullptr;
+            for (const auto& child : object.Children()) found = found ? found : search(*child);
+            return found;
+        };
+        const SceneObject* found = nullptr;
+        for (const auto& root : Service<World>().Roots()) found = found ? found : search(*root);
+        return found;
+    };
+    const auto orderOf = [](const SceneObject* object) { return object->FindInParents<ui::Canvas>()->Order(); };
+    const int loot = orderOf(&flying[0]->Object());
+    EXPECT_EQ(orderOf(named("TopBar")), loot);
+    for (const char* control : {"WaveTimer", "Skip", "BottomBar", "TowerOptions"}) {
+        EXPECT_GT(orderOf(named(control)), loot) << control;
     }
 }
 

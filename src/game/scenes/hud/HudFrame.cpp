@@ -16,8 +16,8 @@ HudFrame::HudFrame(SceneObject& root, const Content& inContent, const Arena& inA
       bottomBarHeight(content.battlefield.camera.bottomBar),
       logic(root.AddChild("Interface")),
       field(Canvas::Create(root, "Field canvas", kFieldCanvas)),
-      screen(Canvas::Create(root, "Screen canvas", kScreenCanvas)),
       loot(Canvas::Create(root, "Loot canvas", kLootCanvas)),
+      screen(Canvas::Create(root, "Screen canvas", kScreenCanvas)),
       popups(Canvas::Create(root, "Popup canvas", kPopupCanvas)),
       view(field.AddChild("View", Fill(0, topBarHeight, 0, bottomBarHeight))) {}
 

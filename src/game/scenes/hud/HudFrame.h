@@ -19,8 +19,9 @@ struct HudFrame {
     float topBarHeight, bottomBarHeight;
     /// Holds the components that must run while their panel is hidden.
     SceneObject& logic;
-    /// The canvases, from the back: what follows things in the world, the bars and buttons, flying loot, popups.
-    ui::Canvas &field, &screen, &loot, &popups;
+    /// The canvases, from the back: what follows things in the world; the top bar and the loot that flies into it,
+    /// so that loot passes under every other control on its way; the buttons and the build bar; popups.
+    ui::Canvas &field, &loot, &screen, &popups;
     /// The part of `field` between the two bars.
     ui::Rect& view;
 

@@ -35,8 +35,8 @@ void BuildKingHealth(const HudFrame& hud, Rect& bar) {
 
 TopBar BuildTopBar(const HudFrame& hud) {
     const Theme& theme = hud.theme;
-    // It reaches past the screen's edges, so that only its lower lip shows.
-    auto& slab = theme.Panel(hud.screen, "TopBar", TopBand(hud.topBarHeight + 20, -20, -6));
+    // It reaches past the screen's edges, so that only its lower lip shows. Loot flies over it to its counters.
+    auto& slab = theme.Panel(hud.loot, "TopBar", TopBand(hud.topBarHeight + 20, -20, -6));
     Rect& bar = slab.AddChild("Rows", Fill(6, 20, 6, 0));
 
     const Pill coins =

@@ -15,7 +15,7 @@
 namespace Orvane::Valdrost {
 
 /// The order of the canvases, from the back.
-enum CanvasOrder { kFieldCanvas, kScreenCanvas, kLootCanvas, kPopupCanvas, kTutorialCanvas, kLoadingCanvas };
+enum CanvasOrder { kFieldCanvas, kLootCanvas, kScreenCanvas, kPopupCanvas, kTutorialCanvas, kLoadingCanvas };
 
 struct LabelledButton {
     ui::Panel& face;
