@@ -26,6 +26,7 @@ public:
         SetText(formatted);
     }
 
+    float FontSize() const { return style.size; }
     void SetFontSize(float size) {
         style.size = size;
         setFor.reset();

@@ -103,6 +103,23 @@ TEST_F(HudTest, ANewTowerIsAnnouncedOnceAndNeverInTheFirstArena) {
     EXPECT_TRUE(Shows("CardTesla"));
 }
 
+/// The card's name and price are of full size, with room for the longest name (4.24 times the font's size, and
+/// its outline), and its level badge keeps off the picture of the tower.
+void ExpectReadable(const ui::Rect& card) {
+    const SceneObject& object = card.Object();
+    const auto part = [&object](std::string_view name) -> const ui::Rect& {
+        return Handle { object.FindChild(name) } -> Get<ui::Rect>();
+    };
+    const auto& name = static_cast<const ui::Label&>(part("Name"));
+    EXPECT_GE(name.FontSize(), 14) << object.name;
+    EXPECT_GE(static_cast<const ui::Label&>(part("Price")).FontSize(), 14) << object.name;
+    EXPECT_GE(name.ScreenBox().size.x, 4.5f * name.FontSize()) << object.name;
+    const ui::Box picture = part("Picture").ScreenBox();
+    const ui::Box drawn{picture.centre, Vec2{std::min(picture.size.x, picture.size.y)}};
+    const ui::Box overlap = part("Badge").ScreenBox().Overlap(drawn);
+    EXPECT_LT(std::min(overlap.size.x, overlap.size.y), 1) << object.name;
+}
+
 TEST_F(HudTest, EveryNumberOfCardsFitsTheBar) {
     for (TowerStatCollection& tower : content.towers.towerStatCollections) tower.unlockLevel = -1;
     Play(kField);
@@ -116,7 +133,31 @@ TEST_F(HudTest, EveryNumberOfCardsFitsTheBar) {
             const ui::Box tray = Element("Tray").ScreenBox().Inset(-0.01f);
             EXPECT_TRUE(tray.Contains(card.Min()) && tray.Contains(card.Max())) << offered.size() << " cards";
             EXPECT_GE(std::min(card.size.x, card.size.y), 48);
+            ExpectReadable(Element(fmt::format("Card{}", NameOf(shown))));
         }
+    }
+}
+
+TEST_F(HudTest, TheUpgradeDrawerFitsFewTypesOrManyReadably) {
+    const std::vector<TowerType> types = content.towers.GetAllUpgradableTowerTypes();
+    for (const std::size_t count : {std::size_t{3}, types.size()}) {
+        for (std::size_t i = 0; i < types.size(); ++i) Row(types[i]).unlockLevel = i < count ? 1 : -1;
+        Play(kField);
+        Tap("OpenUpgrades");
+        const ui::Box drawer = Element("UpgradeDrawer").ScreenBox();
+        std::size_t shown = 0;
+        for (const TowerType type : types) {
+            const std::string name = fmt::format("Upgrade{}", NameOf(type));
+            if (!Shows(name)) continue;
+            ++shown;
+            const ui::Box card = Element(name).ScreenBox();
+            EXPECT_TRUE(drawer.Contains(card.Min()) && drawer.Contains(card.Max())) << name;
+            // A few types fill the drawer with larger cards.
+            EXPECT_GE(card.size.x, count == 3 ? 100 : 64) << name;
+            ExpectReadable(Element(name));
+        }
+        EXPECT_EQ(shown, count - std::ranges::count_if(
+                                     types, [&](TowerType type) { return Row(type).towerStatCollection.size() < 2; }));
     }
 }
 

@@ -12,9 +12,15 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 kControlSize{78, 88};
+/// The two upgrade controls share a strip along the top of the bar, so that the cards have its whole width.
+constexpr float kStripHeight = 48;
+constexpr float kStripGap = 6;
 constexpr int kDrawerColumns = 7;
-constexpr Vec2 kDrawerCardSize{70, 96};
+constexpr float kDrawerGap = 4;
+/// The width of the drawer's grid of cards, within the panel's margins.
+constexpr float kDrawerWidth = Canvas::kReferenceSize.x - 12;
+/// A drawer card is never larger than this, and as tall as this share of its width.
+constexpr float kWidestDrawerCard = 124, kDrawerCardShape = 1.3f;
 
 /// Across a card, between two shares of its height, so that it fits a card of any size.
 constexpr Placement Across(float from, float to, float margin) {
@@ -26,13 +32,14 @@ struct CardFace {
     Label &name, &price, &level;
 };
 
+/// The level badge straddles the top left corner, clear of the model.
 CardFace DressCard(const HudFrame& hud, Rect& card) {
-    hud.theme.Glow(card, Around({0.5f, 0.66f}, Vec2{0}, {54, 54}), kWhite.WithAlpha(0.35f));
+    hud.theme.Glow(card, Around({0.5f, 0.7f}, Vec2{0}, {54, 54}), kWhite.WithAlpha(0.35f));
     return {
-        card.AddChild<Image>("Picture", Across(0.45f, 0.97f, 4)),
-        card.AddChild<Label>("Name", Across(0.33f, 0.49f, 2), hud.theme.Text(14)),
-        hud.PricePlate(card, Across(0.09f, 0.32f, 4), 17),
-        hud.LevelBadge(card, At(kTopLeft, {-1, 1}, {21, 21})),
+        card.AddChild<Image>("Picture", Across(0.46f, 0.97f, 16)),
+        card.AddChild<Label>("Name", Across(0.32f, 0.48f, 3), hud.theme.Text(14)),
+        hud.PricePlate(card, Across(0.07f, 0.31f, 4), 17),
+        hud.LevelBadge(card, At(kTopLeft, {-6, 6}, {20, 20})),
     };
 }
 
@@ -74,13 +81,19 @@ std::vector<TowerSpawnButton*> BuildCards(const HudFrame& hud, Rect& tray, Label
     return cards;
 }
 
+/// One half of the strip, with an icon at its left. `side` is 0 for the left half and 1 for the right.
+Panel& StripControl(const HudFrame& hud, Rect& strip, std::string name, float side, Sprite icon) {
+    const Placement half{{side / 2, 0}, {(side + 1) / 2, 1}, {side, 0.5f}, Vec2{0}, {-kStripGap / 2, 0}};
+    auto& face = strip.AddChild<Panel>(std::move(name), half, hud.theme.Glossy(Tone::Secondary, 14));
+    face.AddChild<Image>("Icon", Around(kLeft, {24, 2}, {34, 34}), std::move(icon));
+    return face;
+}
+
 /// Returns its price label.
-Label& BuildUpgradeAll(const HudFrame& hud, Rect& bar) {
-    auto& face = bar.AddChild<Panel>("UpgradeAll", At(kTopRight, {-6, -10}, kControlSize),
-                                     hud.theme.Glossy(Tone::Secondary, 14));
-    face.AddChild<Image>("Icon", At(kTop, {0, -5}, {34, 34}), Sprite{"upgrade"});
-    face.AddChild<Label>("Caption", TopBand(18, 39, 3), hud.theme.Text(14), hud.texts.upgradeAll.caption);
-    Label& price = hud.PricePlate(face, BottomBand(21, 8, 5), 17);
+Label& BuildUpgradeAll(const HudFrame& hud, Rect& strip) {
+    Panel& face = StripControl(hud, strip, "UpgradeAll", 0, {"upgrade"});
+    face.AddChild<Label>("Caption", Fill(44, 6, 86, 10), hud.theme.Text(19, ui::kLeft), hud.texts.upgradeAll.caption);
+    Label& price = hud.PricePlate(face, At(ui::kRight, {-8, 2}, {74, 28}), 18);
     auto& refusal = face.Object().Add<FeedbackPlayer>();
     refusal.Add<ShakeStep>(face.Object(), Vec3{5, 0, 0}, 0.3f);
 
@@ -96,14 +109,16 @@ Label& BuildUpgradeAll(const HudFrame& hud, Rect& bar) {
     return price;
 }
 
-void AddDrawerCard(const HudFrame& hud, Rect& grid, TowerUpgradePanel& panel, const TowerStatCollection& tower) {
+void AddDrawerCard(const HudFrame& hud, Rect& grid, TowerUpgradePanel& panel, const TowerStatCollection& tower,
+                   Vec2 size) {
     const TowerType type = tower.towerType;
-    auto& card = grid.AddChild<Panel>(fmt::format("Upgrade{}", NameOf(type)), Centred(kDrawerCardSize),
+    auto& card = grid.AddChild<Panel>(fmt::format("Upgrade{}", NameOf(type)), Centred(size),
                                       hud.theme.Slab(Tone::Secondary, 13));
     const CardFace face = DressCard(hud, card);
     face.picture.sprite = tower.Icon;
     face.name.SetText(tower.DisplayName);
-    card.AddChild<Image>("Arrow", At(kTopRight, {1, 1}, {24, 24}), Sprite{"upgrade"});
+    TowerSpawnButton::SizeText(face.name, face.price, size);
+    card.AddChild<Image>("Arrow", At(kTopRight, {5, 5}, {22, 22}), Sprite{"upgrade"});
     auto& button = card.Object().Add<Button>(Bind(panel, [&panel, type] { panel.OnUpgradeAllTowersOfType(type); }));
     panel.AddType({type, face.level, face.price, button});
 }
@@ -114,8 +129,8 @@ Window& BuildUpgradeDrawer(const HudFrame& hud) {
     std::erase_if(towers, [](const TowerStatCollection& tower) { return tower.towerStatCollection.size() < 2; });
     const int count = int(towers.size());
     const bool hasTwoRows = count > kDrawerColumns;
-    const int columns = hasTwoRows ? (count + 1) / 2 : kDrawerColumns;
-    const float height = hasTwoRows ? 276 : hud.bottomBarHeight;
+    const int columns = hasTwoRows ? (count + 1) / 2 : std::max(count, 1);
+    const float height = hasTwoRows ? 290 : hud.bottomBarHeight;
 
     auto& drawer = hud.theme.Panel(hud.screen, "UpgradeDrawer", BottomBand(height + 20, -20, -6));
     Rect& body = drawer.AddChild("Body", Fill(6, 0, 6, 20));
@@ -125,16 +140,21 @@ Window& BuildUpgradeDrawer(const HudFrame& hud) {
                          WithClick(Bind(window, &Window::TurnOff)));
 
     auto& panel = drawer.Object().Add<TowerUpgradePanel>(hud.texts.upgradeByType.upgradeCost);
-    auto& grid = body.AddChild<Layout>("Types", Fill(6, 62, 6, 8), Grid(columns, {5, 6}));
-    for (const TowerStatCollection& tower : towers) AddDrawerCard(hud, grid, panel, tower);
+    auto& grid = body.AddChild<Layout>("Types", Fill(6, 62, 6, 8), Grid(columns, {kDrawerGap, 10}));
+    // So that a few types fill the drawer as well as many do.
+    const float rowHeight = (height - 70) / float(hasTwoRows ? 2 : 1) - 10;
+    const float roomyWidth = (kDrawerWidth - kDrawerGap * float(columns - 1)) / float(columns);
+    const float width = std::min({roomyWidth, kWidestDrawerCard, rowHeight / kDrawerCardShape});
+    for (const TowerStatCollection& tower : towers) {
+        AddDrawerCard(hud, grid, panel, tower, {width, std::min(rowHeight, width * kDrawerCardShape)});
+    }
     return window;
 }
 
-void BuildDrawerOpener(const HudFrame& hud, Rect& bar, Window& drawer) {
-    auto& face = bar.AddChild<Panel>("OpenUpgrades", At(kBottomRight, {-6, 8}, kControlSize),
-                                     hud.theme.Glossy(Tone::Secondary, 14));
-    face.AddChild<Image>("Icon", At(kTop, {0, -9}, {46, 46}), Sprite{"hammer"});
-    face.AddChild<Label>("Caption", BottomBand(20, 11, 4), hud.theme.Text(16), hud.texts.upgradeByType.caption);
+void BuildDrawerOpener(const HudFrame& hud, Rect& strip, Window& drawer) {
+    Panel& face = StripControl(hud, strip, "OpenUpgrades", 1, {"hammer"});
+    face.AddChild<Label>("Caption", Fill(44, 6, 10, 10), hud.theme.Text(19, ui::kLeft),
+                         hud.texts.upgradeByType.caption);
     face.Object().Add<Button>(WithClick(Bind(drawer, &Window::TurnOn)));
 }
 
@@ -143,9 +163,11 @@ void BuildDrawerOpener(const HudFrame& hud, Rect& bar, Window& drawer) {
 std::vector<TowerSpawnButton*> BuildBottomBar(const HudFrame& hud) {
     auto& slab = hud.theme.Panel(hud.screen, "BottomBar", BottomBand(hud.bottomBarHeight + 20, -20, -6));
     Rect& bar = slab.AddChild("Rows", Fill(6, 0, 6, 20));
-    auto& tray = bar.AddChild<Panel>("Tray", Fill(3, 7, kControlSize.x + 9, 3), hud.theme.Flat(Tone::Well, 16));
-    std::vector<TowerSpawnButton*> cards = BuildCards(hud, tray, BuildUpgradeAll(hud, bar));
-    BuildDrawerOpener(hud, bar, BuildUpgradeDrawer(hud));
+    Rect& strip = bar.AddChild("Upgrades", TopBand(kStripHeight, 7, 3));
+    auto& tray =
+        bar.AddChild<Panel>("Tray", Fill(3, 7 + kStripHeight + kStripGap, 3, 3), hud.theme.Flat(Tone::Well, 16));
+    std::vector<TowerSpawnButton*> cards = BuildCards(hud, tray, BuildUpgradeAll(hud, strip));
+    BuildDrawerOpener(hud, strip, BuildUpgradeDrawer(hud));
     return cards;
 }
 

@@ -13,9 +13,13 @@ void TowerSpawnButton::Initialize(TowerType towerType, Vec2 size) {
     currentTowerType = towerType;
     if (Sprite icon = settings.towerData.GetIconByType(towerType)) settings.towerImage.sprite = std::move(icon);
     settings.displayName.SetText(settings.towerData.GetNameByType(towerType));
-    settings.displayName.SetFontSize(std::clamp(std::min(size.x * 0.18f, size.y * 0.16f), 14.0f, 22.0f));
-    settings.coinCost.SetFontSize(std::clamp(std::min(size.x * 0.22f, size.y * 0.19f), 16.0f, 26.0f));
+    SizeText(settings.displayName, settings.coinCost, size);
     UpdateUIElements(towerType);
+}
+
+void TowerSpawnButton::SizeText(ui::Label& name, ui::Label& price, Vec2 size) {
+    name.SetFontSize(std::clamp(std::min(size.x * 0.18f, size.y * 0.16f), 14.0f, 22.0f));
+    price.SetFontSize(std::clamp(std::min(size.x * 0.24f, size.y * 0.21f), 17.0f, 26.0f));
 }
 
 bool TowerSpawnButton::IsAffordable() const { return Coins::Cover(coinCostValue); }

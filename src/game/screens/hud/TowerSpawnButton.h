@@ -24,6 +24,9 @@ public:
     explicit TowerSpawnButton(const Settings& inSettings) : settings(inSettings) {}
 
     void Initialize(TowerType towerType, Vec2 size);
+    /// Sizes a tower card's name and price to a card of `size`: the larger the card, the larger they are, and
+    /// never below the smallest text.
+    static void SizeText(ui::Label& name, ui::Label& price, Vec2 size);
     TowerType Type() const { return currentTowerType; }
     bool IsAffordable() const;
     void OnButtonPressed();
