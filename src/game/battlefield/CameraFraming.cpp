@@ -23,11 +23,16 @@ float Least(float low, float high, Test holds) {
     return high;
 }
 
-}  // namespace
+struct Framed {
+    CameraFraming framing;
+    /// Interface units between the field's near corner and the bottom bar. It is 0 when the field fills the
+    /// height between the bars, and more when the width bounds it.
+    float spareHeight = 0;
+};
 
-CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config) {
+Framed FrameAtPitch(Vec3 fieldExtents, const CameraConfig& config, float pitchDegrees) {
     const Vec2 screenSize = Service<Device>().screenSize;
-    const float pitch = glm::radians(config.pitch);
+    const float pitch = glm::radians(pitchDegrees);
     const Vec3 backward{0, std::sin(pitch), -std::cos(pitch)};
     const float aspect = screenSize.x / screenSize.y;
     const float height = screenSize.y / ui::Canvas::PixelsPerUnit();
@@ -51,10 +56,23 @@ CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config) {
         return corner.x <= 1 && corner.y >= bottom;
     });
 
+    const float focus = centredFocus(distance);
     const float viewWidth = 2 * distance * viewOf(0, distance).HalfExtent().x;
-    return {.focus = kForward * centredFocus(distance),
-            .CameraValue = backward * distance,
-            .panSpeed = config.panGain * kUsualFrameRate * viewWidth / screenSize.x};
+    return {{.focus = kForward * focus,
+             .CameraValue = backward * distance,
+             .panSpeed = config.panGain * kUsualFrameRate * viewWidth / screenSize.x},
+            (viewOf(focus, distance).Project(nearCorner).y - bottom) * height};
+}
+
+}  // namespace
+
+CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config) {
+    // Within this many interface units of the bars the field counts as filling the height between them.
+    constexpr float kFilled = 32;
+    const auto fills = [&](float pitch) { return FrameAtPitch(fieldExtents, config, pitch).spareHeight <= kFilled; };
+    const float steepest = std::max(config.pitch, config.steepestPitch);
+    const float pitch = fills(config.pitch) ? config.pitch : Least(config.pitch, steepest, fills);
+    return FrameAtPitch(fieldExtents, config, pitch).framing;
 }
 
 }  // namespace Orvane::Valdrost

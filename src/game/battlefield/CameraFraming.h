@@ -14,6 +14,7 @@ struct CameraFraming {
 };
 
 /// The closest view that shows a whole field, centred on the origin, between the HUD's bars on the present screen.
+/// Where the screen is too tall for the field, it looks down more steeply, so that the field fills more of the height.
 CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config);
 
 }  // namespace Orvane::Valdrost

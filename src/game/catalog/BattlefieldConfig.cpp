@@ -8,6 +8,7 @@ namespace {
 
 CameraConfig ReadCamera(const ContentNode& node) {
     return {.pitch = node["pitch"].As<float>(),
+            .steepestPitch = node["steepestPitch"].As<float>(),
             .fieldOfView = node["fieldOfView"].As<float>(),
             .topBar = node["topBar"].As<float>(),
             .bottomBar = node["bottomBar"].As<float>(),

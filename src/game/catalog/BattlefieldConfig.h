@@ -12,8 +12,9 @@ namespace Orvane::Valdrost {
 struct Assets;
 
 struct CameraConfig {
-    /// In degrees.
+    /// In degrees. A screen too tall for the field at `pitch` looks down more steeply, up to `steepestPitch`.
     float pitch = 55;
+    float steepestPitch = 55;
     float fieldOfView = 30;
     /// What the HUD covers, in interface units.
     float topBar = 0;

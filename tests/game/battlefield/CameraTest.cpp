@@ -22,7 +22,7 @@ TEST_F(CameraTest, TheWholeFieldFillsTheSpaceBetweenTheBarsOnAnyScreen) {
     const auto& config = content.battlefield.camera;
     for (const Vec2i field : {Vec2i{7, 11}, Vec2i{11, 15}, Vec2i{5, 15}}) {
         PlayField(field);
-        for (const Vec2i screen : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{720, 1680}}) {
+        for (const Vec2i screen : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{540, 1260}}) {
             Service<Device>().screenSize = screen;
             host->RunFrames(2);
             const float unit = ui::Canvas::PixelsPerUnit();
@@ -34,6 +34,24 @@ TEST_F(CameraTest, TheWholeFieldFillsTheSpaceBetweenTheBarsOnAnyScreen) {
             EXPECT_NEAR(below, above, 30);
         }
     }
+}
+
+TEST_F(CameraTest, OnATallScreenAWideFieldIsSeenMoreSteeplySoThatItFillsMoreOfTheHeight) {
+    const auto& config = content.battlefield.camera;
+    const auto pitchOn = [&](Vec2i screen) {
+        Service<Device>().screenSize = screen;
+        host->RunFrames(2);
+        const Vec3 down = NormalizedOrZero(Camera::Main()->Object().Forward());
+        return glm::degrees(std::asin(-down.y));
+    };
+    PlayField({5, 15});
+    EXPECT_NEAR(pitchOn({1080, 2400}), config.pitch, 0.5f);
+    PlayField({11, 15});
+    EXPECT_NEAR(pitchOn({540, 960}), config.pitch, 0.5f);
+    const float tall = pitchOn({1080, 2400}), taller = pitchOn({540, 1260});
+    EXPECT_GT(tall, config.pitch + 5);
+    EXPECT_GE(taller, tall);
+    EXPECT_LE(taller, config.steepestPitch + 0.5f);
 }
 
 TEST_F(CameraTest, APinchZoomsWithoutAJumpAndStopsAtBothEnds) {
