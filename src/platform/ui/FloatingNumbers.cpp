@@ -18,6 +18,8 @@ constexpr float kPopTime = 0.2f, kFadeTime = 0.3f;
 /// A number joins one of its channel that is younger than this share of a life, and this near, in canvas units.
 /// By then the older one has risen clear of where the next one pops up.
 constexpr float kJoinsUntil = 0.5f, kJoinDistance = 24;
+/// A number that would pop up on one it does not join, of either channel, moves aside by this much.
+constexpr Vec2 kRoom{36, 18};
 
 }  // namespace
 
@@ -43,6 +45,7 @@ void FloatingNumbers::Show(int channelIndex, Vec3 worldPoint, float value) {
     }
     Number& number = channel.numbers[std::exchange(channel.next, (channel.next + 1) % channel.numbers.size())];
     number = {number.label, worldPoint, random.Range(-kWidestDrift, kWidestDrift), 0, value};
+    MakeRoom(number);
     SetText(number);
     number.label->SetVisible(true);
     number.label->SetOpacity(0);
@@ -58,6 +61,28 @@ FloatingNumbers::Number* FloatingNumbers::Joined(Channel& channel, Vec3 worldPoi
         if (glm::distance(Vec2{camera->WorldToScreenPoint(number.worldPoint)}, screenPoint) < reach) return &number;
     }
     return nullptr;
+}
+
+void FloatingNumbers::MakeRoom(Number& number) const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Vec2 start = ScreenPointOf(number, *camera);
+    const float unit = Canvas::PixelsPerUnit();
+    for (const Channel& channel : channels) {
+        for (const Number& other : channel.numbers) {
+            if (&other == &number || !other.label->IsVisible()) continue;
+            const Vec2 apart = (start - ScreenPointOf(other, *camera)) / unit;
+            if (std::abs(apart.x) >= kRoom.x || std::abs(apart.y) >= kRoom.y) continue;
+            number.shift = (apart.x < 0 ? -1.0f : 1.0f) * kRoom.x + other.shift;
+            return;
+        }
+    }
+}
+
+Vec2 FloatingNumbers::ScreenPointOf(const Number& number, const Camera& camera) {
+    const Vec2 flight = Vec2{number.drift, kRise} * Eased(Ease::OutCubic, Clamp01(number.progress));
+    return Vec2{camera.WorldToScreenPoint(number.worldPoint)} +
+           (flight + Vec2{number.shift, 0}) * Canvas::PixelsPerUnit();
 }
 
 void FloatingNumbers::SetText(Number& number) {
@@ -79,9 +104,8 @@ void FloatingNumbers::OnAdvance(float deltaTime) {
 void FloatingNumbers::Animate(const Number& number) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    const Vec2 flight = Vec2{number.drift, kRise} * Eased(Ease::OutCubic, Clamp01(number.progress));
     Label& label = *number.label;
-    label.MoveToScreenPoint(Vec2{camera->WorldToScreenPoint(number.worldPoint)} + flight * Canvas::PixelsPerUnit());
+    label.MoveToScreenPoint(ScreenPointOf(number, *camera));
     label.Object().SetLocalScale(Vec3{Eased(Ease::OutBack, Clamp01(number.progress / kPopTime))});
     label.SetOpacity(Clamp01((1 - number.progress) / kFadeTime));
 }

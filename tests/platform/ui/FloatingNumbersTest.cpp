@@ -52,6 +52,18 @@ TEST_F(FloatingNumbers, ThatLandTogetherAddUpUntilTheFirstHasRisenClear) {
     requested.Raise(0, Vec3{0}, 5);
     host.RunSeconds(0.02f);
     EXPECT_THAT(shownTexts(), testing::UnorderedElementsAre("50", "100", "7", "5"));
+
+    // The critical hit and the later number, which joined nothing, stand clear of the total.
+    const auto centreOf = [this](std::string_view text) {
+        for (const ui::Label* label : world.FindAllActive<ui::Label>()) {
+            if (label->Text() == text) return label->ScreenCentre();
+        }
+        return Vec2{0};
+    };
+    for (const char* other : {"100", "5"}) {
+        const Vec2 apart = glm::abs(centreOf(other) - centreOf("50"));
+        EXPECT_TRUE(apart.x >= 30 || apart.y >= 16) << other;
+    }
 }
 
 }  // namespace
