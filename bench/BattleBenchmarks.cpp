@@ -10,8 +10,6 @@
 #include "playtest/Routes.h"
 #include "playtest/Sight.h"
 
-#include <ctime>
-
 namespace Bench {
 namespace {
 
@@ -33,18 +31,22 @@ void CheckStillRunning(Battle& battle) {
     if (GameplayPause::IsPaused()) battle.Session().Fail("the match is paused");
 }
 
-/// Times `frame` once for each iteration.
+/// Times `frame` once for each iteration, on the wall and in this thread's processor time. Where the second is near
+/// the first, this thread is what holds a frame up; where it is well below, the wait is for the driver's threads.
 void TimeFrames(benchmark::State& state, Battle& battle, const std::function<void()>& frame) {
-    std::vector<double> times, enemies;
+    std::vector<double> times, ownTimes, enemies;
     for (auto _ : state) {
         const Stopwatch watch;
+        const ThreadStopwatch own;
         frame();
+        ownTimes.push_back(own.Milliseconds());
         times.push_back(watch.Milliseconds());
         enemies.push_back(Sight::EnemyCount());
     }
     CheckStillRunning(battle);
     state.counters["mean_ms"] = Mean(times);
     state.counters["p95_ms"] = Percentile(times, 95);
+    state.counters["own_thread_ms"] = Mean(ownTimes);
     state.counters["enemies"] = Mean(enemies);
     state.counters["towers"] = double(Sight::Towers().size());
 }
@@ -52,14 +54,18 @@ void TimeFrames(benchmark::State& state, Battle& battle, const std::function<voi
 struct CrowdCost {
     std::vector<double> milliseconds, enemies;
 
-    /// Adds the mean of two seconds' frames, in processor time: other work on the machine would skew a ratio.
+    /// Adds two seconds' frames, each in the processor time of this thread alone. Time on the wall would count other
+    /// work on the machine, and the process's time the graphics driver's threads. A frame that another program's
+    /// burst has slowed is still dearer than it should be, which the median of many frames leaves out.
     void Measure(int crowd) {
         constexpr int kFrames = 120;
         Battle battle{Scenario::Crowd(crowd)};
         battle.Muster();
-        const std::clock_t start = std::clock();
-        battle.Host().RunFrames(kFrames);
-        milliseconds.push_back(1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC / kFrames);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const ThreadStopwatch own;
+            battle.Host().RunFrames();
+            milliseconds.push_back(own.Milliseconds());
+        }
         enemies.push_back(Sight::EnemyCount());
         CheckStillRunning(battle);
     }
@@ -142,6 +148,7 @@ void CrowdRatio(benchmark::State& state) {
     state.counters["ms_at_200"] = fewCost;
     state.counters["ms_at_2000"] = manyCost;
     state.counters["ratio"] = manyCost / fewCost;
+    state.counters["mean_ratio"] = Mean(many.milliseconds) / Mean(few.milliseconds);
     state.SetLabel(fmt::format("{} and {} enemies left at the end", Mean(few.enemies), Mean(many.enemies)));
 }
 
