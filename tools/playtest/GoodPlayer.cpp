@@ -28,6 +28,7 @@ float InvestedIn(TowerType type) {
 
 void GoodPlayer::BeginMatch() {
     habits = {};
+    memory.BeginMatch();
     plan.reset();
     for (const TowerStatCollection& tower : session.content.towers.GetUnlockedTowers(Sight::ArenaNumber())) {
         habits.liking[tower.towerType] = random.Range(1 - kWhim, 1 + kWhim);
@@ -35,6 +36,7 @@ void GoodPlayer::BeginMatch() {
 }
 
 bool GoodPlayer::TakeTurn() {
+    memory.Look();
     if (!plan || Sight::Now() > planTime + kResolve) {
         plan = ChoosePurchase();
         planTime = Sight::Now();
@@ -50,7 +52,7 @@ bool GoodPlayer::TakeTurn() {
 }
 
 std::optional<Purchase> GoodPlayer::ChoosePurchase() const {
-    Planner planner{session.content, habits};
+    Planner planner{session.content, habits, memory};
     const bool needsShrine = Sight::KingHealth() < kKingInDanger && habits.liking.contains(TowerType::Healing) &&
                              InvestedIn(TowerType::Healing) == 0;
     const auto shrine = needsShrine ? planner.BesideTheKing(TowerType::Healing) : std::nullopt;

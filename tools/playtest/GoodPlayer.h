@@ -6,11 +6,12 @@
 
 namespace Playtest {
 
-/// Mazes, mixes towers by what the waves bring, upgrades, and spends its gems. It knows no arena by heart, never
-/// sells, and has favourites that change with the seed and from match to match, so a careful person can do better.
+/// Mazes, mixes towers by what the waves bring, upgrades, and spends its gems. Of the waves it knows only what the
+/// screen has shown it, in this match and in earlier ones. It never sells, and has favourites that change with the
+/// seed and from match to match, so a careful person can do better.
 class GoodPlayer final : public Player {
 public:
-    using Player::Player;
+    explicit GoodPlayer(Session& inSession) : Player(inSession), memory(inSession.content) {}
 
 private:
     void SpendGems() override { ShopWithGems(hands, session.content, spending); }
@@ -23,6 +24,7 @@ private:
     float WorthOf(const LevelBoostData& boost) const;
 
     Habits habits;
+    Memory memory;
     Spending spending;
     /// What it saves for, or the rest of a line of walls, and when it was chosen.
     std::optional<Purchase> plan;

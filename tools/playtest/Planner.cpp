@@ -36,12 +36,12 @@ std::vector<Post> StandingTowers() {
 
 }  // namespace
 
-Planner::Planner(const Content& inContent, const Habits& inHabits)
+Planner::Planner(const Content& inContent, const Habits& inHabits, const Memory& memory)
     : content(inContent),
       habits(inHabits),
       arena(Sight::CurrentArena(content)),
       stats(StatsWithBonuses(content.towers)),
-      threats(SizeUpThreats(content)),
+      threats(SizeUpThreats(content, memory)),
       posts(StandingTowers()),
       routes(RoutesWith({})),
       defence(DefenceOf(posts)),

@@ -31,7 +31,7 @@ struct Habits {
 /// that takes away the most risk for its price. That may be one to save up for.
 class Planner {
 public:
-    Planner(const Content& inContent, const Habits& inHabits);
+    Planner(const Content& inContent, const Habits& inHabits, const Memory& memory);
 
     std::optional<Purchase> BestPurchase();
     /// A tower of that type as near to the king as it can stand.

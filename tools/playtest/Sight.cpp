@@ -32,6 +32,7 @@ const Arena& CurrentArena(const Content& content) {
 }
 
 int WaveIndex() { return EnemySpawner::Instance()->CurrentWaveIndex(); }
+int WaveCount() { return EnemySpawner::Instance()->WavesConfig().GetWaveCount(); }
 int EnemyCount() { return int(Enemy::EnemyManager::Instance()->GetAllEnemies().size()); }
 
 float KingHealth() {

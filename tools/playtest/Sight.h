@@ -24,6 +24,8 @@ const Orvane::Valdrost::Arena& CurrentArena(const Orvane::Valdrost::Content& con
 
 /// From 0; -1 before the first countdown.
 int WaveIndex();
+/// The number of waves in the match, as the wave counter gives it.
+int WaveCount();
 int EnemyCount();
 /// From 0 to 1.
 float KingHealth();

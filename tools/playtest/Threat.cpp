@@ -47,17 +47,16 @@ float DelayOf(const TowerDesign& design, const TowerStat& stat, const ShotDesign
     return std::lerp(1.0f, 1 / (isIce ? stat.buffValue : shot->slowFactor), slowedShare * kSlowShare);
 }
 
-bool Flies(const Enemy::EnemyDesign& design) { return design.movementType == Enemy::MovementType::FLYING; }
-
-std::vector<Threat> Besiegers(const ArenaMap& map) {
+std::vector<Threat> Besiegers(const ArenaMap& map, const Memory& memory) {
     std::vector<Threat> threats;
     for (const auto& enemy : Enemy::EnemyManager::Instance()->GetAllEnemies()) {
         if (enemy->CurrentState() != Enemy::EnemyStates::ATTACK) continue;
         const Vec3 offset = (enemy->Position() - map.PositionOf({0, 0})) / ArenaMap::kTileSize;
+        const Enemy::EnemyCharacterStats stats = memory.StatsOf(enemy->GetEnemyType(), Sight::WaveIndex());
         threats.push_back(
-            {.entry = {.Stats = enemy->Stats()},
-             .flies = Flies(enemy->Design()),
-             .weight = enemy->Stats().AttackDamage * kBlowsOfASiege,
+            {.entry = {.Stats = stats},
+             .flies = memory.NotesOn(enemy->GetEnemyType()).flies,
+             .weight = stats.AttackDamage * kBlowsOfASiege,
              .standsOn = glm::clamp(Vec2i{glm::round(Vec2{offset.x, offset.z})}, Vec2i{0}, map.size - 1)});
     }
     return threats;
@@ -69,20 +68,20 @@ float Threat::CrowdIn(float length) const {
     return std::min(float(entry.GroupSize()) + density * length, float(entry.Count * entry.GroupSize()));
 }
 
-std::vector<Threat> SizeUpThreats(const Content& content) {
+std::vector<Threat> SizeUpThreats(const Content& content, const Memory& memory) {
     const Arena& arena = Sight::CurrentArena(content);
-    const int waveIndex = Sight::WaveIndex();
-    std::vector<Threat> threats = Besiegers(arena.map);
+    const int waveIndex = std::max(Sight::WaveIndex(), 0);
+    std::vector<Threat> threats = Besiegers(arena.map, memory);
     float urgency = 1;
-    for (int index = waveIndex; index < std::min(waveIndex + kWavesAhead, arena.waves.GetWaveCount()); ++index) {
-        const Wave& wave = arena.waves.GetWave(index);
-        for (const EnemySpawnInfo& entry : wave.EnemySpawnInfos) {
-            const Enemy::EnemyDesign& design = *content.enemies.GetEnemyPrefab(entry.EnemyType);
+    for (int index = waveIndex; index < std::min(waveIndex + kWavesAhead, Sight::WaveCount()); ++index) {
+        const ExpectedWave wave = memory.Expect(index);
+        for (const EnemySpawnInfo& entry : wave.entries) {
+            const KindNotes notes = memory.NotesOn(entry.EnemyType);
             threats.push_back({
                 .entry = entry,
-                .flies = Flies(design),
-                .reach = design.unitClass == Enemy::UnitClass::Ranged ? entry.Stats.AttackRange : 0,
-                .density = float(entry.GroupSize()) / (entry.Stats.MovementSpeed * wave.SpawnDelay),
+                .flies = notes.flies,
+                .reach = notes.shoots ? entry.Stats.AttackRange : 0,
+                .density = float(entry.GroupSize()) / (entry.Stats.MovementSpeed * wave.spawnDelay),
                 .weight = urgency * float(entry.Count * entry.GroupSize()) * entry.Stats.AttackDamage,
             });
         }
@@ -93,7 +92,7 @@ std::vector<Threat> SizeUpThreats(const Content& content) {
 
 Toll TollOn(const Threat& threat, const TowerDesign& design, const TowerStat& stat, int level, const ShotTable& shots) {
     const ShotDesign* shot = design.shot.empty() ? nullptr : &shots.at(design.shot);
-    if (stat.fireInterval <= 0 || (threat.flies && !(shot ? shot->hitsAir : design.hitsAir))) return {};
+    if (stat.fireInterval <= 0 || (threat.flies && !design.hitsAir)) return {};
 
     const Enemy::EnemyCharacterStats& enemy = threat.entry.Stats;
     const float damage = stat.damage * (1 + stat.critDamageProbability * stat.critDamageModifierPercent);

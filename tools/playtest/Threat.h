@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playtest/Session.h"
+#include "playtest/Memory.h"
 
 namespace Playtest {
 
@@ -21,9 +21,9 @@ struct Threat {
     float CrowdIn(float length) const;
 };
 
-/// In a match: whoever is attacking a tower or the king, this wave and the next few. The later a wave, the less it
-/// weighs.
-std::vector<Threat> SizeUpThreats(const Content& content);
+/// In a match: whoever is attacking a tower or the king, and what the player expects of this wave and the next few.
+/// The later a wave, the less it weighs.
+std::vector<Threat> SizeUpThreats(const Content& content, const Memory& memory);
 
 /// What a tower does to each unit of a threat that is in its range.
 struct Toll {
