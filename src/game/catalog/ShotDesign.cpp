@@ -19,7 +19,6 @@ void ReadLook(const ContentNode& node, const Assets& assets, ShotDesign& shot) {
 ShotDesign ReadShot(const ContentNode& node, const Assets& assets) {
     ShotDesign shot{.shotClass = node["class"].As<ShotClass>(),
                     .isEnemyShot = node.Get("enemy", false),
-                    .hitsAir = node.Get("hitsAir", true),
                     .isHoming = node.Get("homing", true)};
     if (const auto arc = node.Find("arc")) {
         shot.arcHeight = ReadPositive((*arc)["height"]);

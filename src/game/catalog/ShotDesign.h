@@ -23,8 +23,6 @@ constexpr auto EnumNames(ShotClass) { return NameList("Arrow", "IceArrow", "Cann
 struct ShotDesign {
     ShotClass shotClass = ShotClass::Arrow;
     bool isEnemyShot = false;
-    /// Otherwise it passes through flyers.
-    bool hitsAir = true;
     /// Otherwise it flies to where its target stood.
     bool isHoming = true;
     /// 0 for a straight flight.

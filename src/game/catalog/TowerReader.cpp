@@ -55,7 +55,6 @@ void ReadGun(const ContentNode& node, const ShotTable& shots, TowerDesign& desig
     const bool fits = (shot.shotClass == ShotClass::Ballista) == (design.towerClass == TowerClass::Ballista);
     node["shot"].Check(fits && !shot.isEnemyShot, "this class of tower cannot fire that shot");
     design.shot = node["shot"].As<std::string>();
-    design.hitsAir = shot.hitsAir;
     design.alwaysTargetClosestEnemy = node.Get("alwaysRetargets", false);
 }
 
@@ -66,11 +65,9 @@ TowerDesign ReadDesign(const ContentNode& node, const Assets& assets, const Shot
     if (node.Has("effect") || towerClass == DotAoE || towerClass == Heal || towerClass == Trap) {
         design.effect = &assets.effects.Read(node["effect"]);
     }
-    if (Shoots(towerClass)) {
-        ReadGun(node, shots, design);
-    } else {
-        design.hitsAir = node.Get("hitsAir", false);
-    }
+    // Shooters aim at flyers unless told not to; the others only when told to.
+    design.hitsAir = node.Get("hitsAir", Shoots(towerClass));
+    if (Shoots(towerClass)) ReadGun(node, shots, design);
     if (towerClass == Chain) design.lightningRange = ReadPositive(node["lightningRange"]);
     if (towerClass == Troop) design.troops = ReadTroops(node["troops"], assets);
     if (towerClass == DotAoE) {

@@ -86,18 +86,30 @@ TEST_F(ShotTest, SurvivesAFlightOfNoLength) {
     }
 }
 
-TEST_F(ShotTest, AShellBurstsWhereItsTargetStoodEvenDuringAPauseAndSparesFlyers) {
+TEST_F(ShotTest, AShellBurstsWhereItsTargetStoodEvenDuringAPause) {
     Begin();
     BaseEnemyController& target = Stand({4, 6});
     const auto& beside = Stand({5, 6});
-    const auto& flyer = Stand({4, 5}, Dummy(), EnemyType::BAT);
     const ProjectileBase& shell = Fire("CANNONBALL", Above({4, 4}), target.HitPoint());
     MoveTo(target, {0, 0});
     SetPaused(true);
     AwaitEnd(shell);
     EXPECT_EQ(Lost(beside), 10);
     EXPECT_EQ(Lost(target), 0);
-    EXPECT_EQ(Lost(flyer), 0);
+}
+
+// Even the shots of towers that never aim at flyers.
+TEST_F(ShotTest, FlyersAreHitLikeWalkers) {
+    Begin();
+    const auto& target = Stand({4, 8});
+    const auto& inTheWay = Stand({4, 5}, Dummy(), EnemyType::BAT);
+    AwaitEnd(Fire("BOLT", Above({4, 2}), target.HitPoint()));
+    EXPECT_EQ(Lost(inTheWay), 10);
+    EXPECT_EQ(Lost(target), 0);
+
+    const auto& beside = Stand({5, 8}, Dummy(), EnemyType::BAT);
+    AwaitEnd(Fire("CANNONBALL", Above({4, 7}), target.HitPoint()));
+    EXPECT_EQ(Lost(beside), 10);
 }
 
 TEST_F(ShotTest, AHexHurtsAndSlowsEverythingOnItsWay) {

@@ -36,7 +36,8 @@ ProjectileMotionBase& AddMotion(SceneObject& shot, const ShotDesign& design) {
 
 LayerMask VictimLayers(const ShotDesign& design) {
     if (design.isEnemyShot) return LayerMask::Of(Layers::kTower);
-    return EnemyLayers(design.hitsAir);
+    // Whatever it is aimed at, it stops at the first enemy in its way, on the ground or in the air.
+    return EnemyLayers(true);
 }
 
 void BuildShot(SceneObject& shot, const ShotDesign& design) {
