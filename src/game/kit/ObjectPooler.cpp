@@ -39,6 +39,7 @@ SceneObject* ObjectPooler::SpawnFromPool(std::string_view tag, Vec3 position, Qu
             Log::Warning("Reached maximum pool size for {}", tag);
             return nullptr;
         }
+        // Beside the others of its pool: the interface's pools live in a canvas, the only place where they are drawn.
         AddIdleObject(pool);
     }
 

@@ -2,6 +2,8 @@
 
 #include "game/kit/GameplayPause.h"
 #include "game/kit/PoolableItem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Screen.h"
 #include "support/SceneTest.h"
 
 namespace Orvane::Helper::ObjectPooling {
@@ -12,9 +14,15 @@ using testing::ElementsAre;
 class Pool : public SceneTest {
 protected:
     const ObjectTemplate puff{"Puff", [](SceneObject& object) { object.Add<PoolableItem>(PoolableItem::Settings{}); }};
+    const ObjectTemplate badge{"Badge", [](SceneObject& object) {
+                                   object.Add<ui::Rect>();
+                                   object.Add<PoolableItem>(PoolableItem::Settings{});
+                               }};
+    ui::Rect& badges = ui::Canvas::Create(root, "Canvas").AddChild("Badges");
     ObjectPooler& pooler = root.AddChild("Pools").Add<ObjectPooler>(std::vector<PoolItem>{
         {.tag = "FIXED", .objectTemplate = puff, .size = 2},
         {.tag = "GROWING", .objectTemplate = puff, .size = 1, .dynamic = true, .maxSize = 1},
+        {.tag = "BADGE", .objectTemplate = badge, .dynamic = true, .parent = &badges.Object()},
     });
 };
 
@@ -41,6 +49,13 @@ TEST_F(Pool, GrowsWhenItMayAndTakesBackOnlyItsOwn) {
     pooler.ReturnToPool(stranger);
     EXPECT_TRUE(stranger.IsActive());
     EXPECT_THAT(log.errors, ElementsAre("Stranger is not IPoolable", "OTHER pool is not available."));
+}
+
+// An element of the interface is drawn only inside a canvas, so one made under the pooler would never be seen.
+TEST_F(Pool, GrowsWhereItsItemsLive) {
+    SceneObject& grown = *pooler.SpawnFromPool("BADGE");
+    EXPECT_EQ(grown.Parent(), &badges.Object());
+    EXPECT_EQ(Service<ui::Screen>().Find(grown.name), &grown.Get<ui::Rect>());
 }
 
 TEST_F(Pool, AnEffectGoesBackAfterItsTimeOfUnpausedPlay) {
