@@ -86,6 +86,22 @@ TEST_F(ShotTest, SurvivesAFlightOfNoLength) {
     }
 }
 
+// The way may also shrink to nothing in flight, or have no level part to follow.
+TEST_F(ShotTest, KeepsItsShapeOnAWayOfNoLength) {
+    Begin();
+    SceneObject& mark = Service<World>().SceneRoot(int(ESceneIndex::EGameScene))->AddChild("Mark");
+    const Vec3 start = Above({4, 2});
+    for (const char* tag : {"BULLET", "ARROW"}) {
+        mark.SetPosition(Above({4, 6}));
+        const ProjectileBase& shot = Fire(tag, start, mark);
+        host->RunFrames(3);
+        mark.SetPosition(start);
+        AwaitEnd(shot);
+    }
+    mark.SetPosition(start - kUp * 3.0f);
+    AwaitEnd(Fire("BOLT", start, mark));
+}
+
 TEST_F(ShotTest, AShellBurstsWhereItsTargetStoodEvenDuringAPause) {
     Begin();
     BaseEnemyController& target = Stand({4, 6});
