@@ -33,6 +33,9 @@ constexpr int kUnknownUnits = 6;
 /// A unit's blow, from its health: the tough ones hit hard.
 constexpr float kBlowPerHealth = 0.1f;
 
+/// Most looks catch a unit at its full pace; some catch it slowed, or held up in a crowd, or pushed along.
+constexpr float kPaceShare = 0.9f;
+
 float FlatDistance(Vec3 a, Vec3 b) { return glm::distance(Vec2{a.x, a.z}, Vec2{b.x, b.z}); }
 
 float Fill(const IDamageable& fighter) { return std::max(fighter.GetHealth(), 0.0f) / fighter.GetMaxHealth(); }
@@ -94,14 +97,17 @@ void Memory::Watch(const BaseEnemyController& enemy) {
 
     const double now = Sight::Now();
     const double interval = now - sighting.seenAt;
-    if (interval > 0.05 && interval < kLongestLook && enemy.CurrentState() == Enemy::EnemyStates::CHASE) {
-        notes.speed = std::max(notes.speed, FlatDistance(enemy.Position(), sighting.position) / float(interval));
+    const bool walks =
+        enemy.CurrentState() == Enemy::EnemyStates::IDLE || enemy.CurrentState() == Enemy::EnemyStates::CHASE;
+    if (interval > 0.05 && interval < kLongestLook && walks) {
+        const float speed = FlatDistance(enemy.Position(), sighting.position) / float(interval);
+        notes.speeds[notes.speedCount++ % notes.speeds.size()] = speed;
     }
     sighting.position = enemy.Position();
     sighting.seenAt = now;
 
     const IDamageable* target = enemy.CombatHandler().GetTarget();
-    if (enemy.CurrentState() == Enemy::EnemyStates::ATTACK && target) {
+    if (enemy.CurrentState() == Enemy::EnemyStates::ATTACK && target && target->IsAlive()) {
         notes.reach = std::max(notes.reach, FlatDistance(enemy.Position(), target->Position()));
     }
     const float fill = Fill(enemy.CombatHandler());
@@ -207,6 +213,13 @@ const SeenWave* Memory::LatestBefore(int wave, int& index) const {
     return nullptr;
 }
 
+float KindNotes::Speed() const {
+    std::vector<float> seen(speeds.begin(), speeds.begin() + std::min(speedCount, speeds.size()));
+    const auto pace = seen.begin() + std::ptrdiff_t(float(seen.size() - 1) * kPaceShare);
+    std::ranges::nth_element(seen, pace);
+    return *pace;
+}
+
 KindNotes Memory::NotesOn(EnemyType type) const {
     const auto found = kinds.find(type);
     return found == kinds.end() ? KindNotes{} : found->second;
@@ -219,7 +232,7 @@ Enemy::EnemyCharacterStats Memory::StatsOf(EnemyType type, int wave) const {
     stats.IsShielded = notes.hasShield;
     // A shield seems to hold about as much as the body behind it.
     stats.ShieldHealth = notes.hasShield ? stats.MaxHealth : 0;
-    stats.MovementSpeed = notes.speed > 0 ? notes.speed : kUnknownSpeed;
+    stats.MovementSpeed = notes.speedCount > 0 ? notes.Speed() : kUnknownSpeed;
     stats.AttackRange = notes.reach > 0 ? notes.reach : kUnknownReach;
     stats.AttackDamage = stats.MaxHealth * kBlowPerHealth;
     return stats;

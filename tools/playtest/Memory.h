@@ -4,6 +4,7 @@
 #include "game/units/enemies/BaseEnemyController.h"
 #include "playtest/Session.h"
 
+#include <array>
 #include <map>
 
 namespace Playtest {
@@ -13,13 +14,17 @@ struct KindNotes {
     bool flies = false;
     bool shoots = false;
     bool hasShield = false;
-    /// The fastest that it has been seen to go.
-    float speed = 0;
+    /// The speeds that it has been seen to go at, the latest of them.
+    std::array<float, 64> speeds{};
+    std::size_t speedCount = 0;
     /// The farthest from its target that it has been seen to strike.
     float reach = 0;
     /// The health that it seemed to have in the last wave that brought it, and the number of that wave.
     float health = 0;
     int healthWave = 0;
+
+    /// Its usual pace. Only once it has been seen to walk.
+    float Speed() const;
 };
 
 /// Units of one kind that came out of one gate in one wave, as they were seen to come.
