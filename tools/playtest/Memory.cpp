@@ -97,9 +97,7 @@ void Memory::Watch(const BaseEnemyController& enemy) {
 
     const double now = Sight::Now();
     const double interval = now - sighting.seenAt;
-    const bool walks =
-        enemy.CurrentState() == Enemy::EnemyStates::IDLE || enemy.CurrentState() == Enemy::EnemyStates::CHASE;
-    if (interval > 0.05 && interval < kLongestLook && walks) {
+    if (interval > 0.05 && interval < kLongestLook && enemy.CurrentState() != Enemy::EnemyStates::ATTACK) {
         const float speed = FlatDistance(enemy.Position(), sighting.position) / float(interval);
         notes.speeds[notes.speedCount++ % notes.speeds.size()] = speed;
     }
@@ -214,6 +212,7 @@ const SeenWave* Memory::LatestBefore(int wave, int& index) const {
 }
 
 float KindNotes::Speed() const {
+    if (speedCount == 0) return 0;
     std::vector<float> seen(speeds.begin(), speeds.begin() + std::min(speedCount, speeds.size()));
     const auto pace = seen.begin() + std::ptrdiff_t(float(seen.size() - 1) * kPaceShare);
     std::ranges::nth_element(seen, pace);
@@ -232,7 +231,7 @@ Enemy::EnemyCharacterStats Memory::StatsOf(EnemyType type, int wave) const {
     stats.IsShielded = notes.hasShield;
     // A shield seems to hold about as much as the body behind it.
     stats.ShieldHealth = notes.hasShield ? stats.MaxHealth : 0;
-    stats.MovementSpeed = notes.speedCount > 0 ? notes.Speed() : kUnknownSpeed;
+    stats.MovementSpeed = notes.Speed() > 0 ? notes.Speed() : kUnknownSpeed;
     stats.AttackRange = notes.reach > 0 ? notes.reach : kUnknownReach;
     stats.AttackDamage = stats.MaxHealth * kBlowPerHealth;
     return stats;

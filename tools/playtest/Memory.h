@@ -23,7 +23,7 @@ struct KindNotes {
     float health = 0;
     int healthWave = 0;
 
-    /// Its usual pace. Only once it has been seen to walk.
+    /// Its usual pace; 0 until it has been seen to walk.
     float Speed() const;
 };
 
