@@ -30,14 +30,14 @@ struct Framed {
     float spareHeight = 0;
 };
 
-Framed FrameAtPitch(Vec3 fieldExtents, const CameraConfig& config, float pitchDegrees) {
+Framed FrameAtPitch(Vec3 fieldExtents, const CameraConfig& config, BarHeights bars, float pitchDegrees) {
     const Vec2 screenSize = Service<Device>().screenSize;
     const float pitch = glm::radians(pitchDegrees);
     const Vec3 backward{0, std::sin(pitch), -std::cos(pitch)};
     const float aspect = screenSize.x / screenSize.y;
     const float height = screenSize.y / ui::Canvas::PixelsPerUnit();
-    const float bottom = config.bottomBar / height;
-    const float top = 1 - config.topBar / height;
+    const float bottom = bars.bottom / height;
+    const float top = 1 - bars.top / height;
 
     const Vec3 nearCorner{fieldExtents.x + config.margin, 0, -fieldExtents.z - config.margin};
     const Vec3 farEdge{0, config.headroom, fieldExtents.z};
@@ -64,15 +64,39 @@ Framed FrameAtPitch(Vec3 fieldExtents, const CameraConfig& config, float pitchDe
             (viewOf(focus, distance).Project(nearCorner).y - bottom) * height};
 }
 
-}  // namespace
+struct Fitted {
+    BarHeights bars;
+    float pitch = 0;
+};
 
-CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config) {
+/// The gentlest pitch at which the field fills the height between the authored bars; failing that, the steepest,
+/// with the bars grown by the height that is left over.
+Fitted Fit(Vec3 fieldExtents, const CameraConfig& config) {
     // Within this many interface units of the bars the field counts as filling the height between them.
     constexpr float kFilled = 32;
-    const auto fills = [&](float pitch) { return FrameAtPitch(fieldExtents, config, pitch).spareHeight <= kFilled; };
-    const float steepest = std::max(config.pitch, config.steepestPitch);
-    const float pitch = fills(config.pitch) ? config.pitch : Least(config.pitch, steepest, fills);
-    return FrameAtPitch(fieldExtents, config, pitch).framing;
+    // Each step takes up all but a sliver of what the last one left, as the field stays centred between the bars.
+    constexpr int kGrowthSteps = 4;
+    Fitted fitted{{config.topBar, config.bottomBar}, std::max(config.pitch, config.steepestPitch)};
+    const auto spare = [&](float pitch) { return FrameAtPitch(fieldExtents, config, fitted.bars, pitch).spareHeight; };
+    const auto fills = [&](float pitch) { return spare(pitch) <= kFilled; };
+    if (fills(config.pitch)) return {fitted.bars, config.pitch};
+    if (fills(fitted.pitch)) return {fitted.bars, Least(config.pitch, fitted.pitch, fills)};
+    // What is left is as much above the field as below it.
+    for (int step = 0; step < kGrowthSteps; ++step) {
+        const float left = spare(fitted.pitch);
+        fitted.bars.top += left;
+        fitted.bars.bottom += left;
+    }
+    return fitted;
+}
+
+}  // namespace
+
+BarHeights FitBars(Vec3 fieldExtents, const CameraConfig& config) { return Fit(fieldExtents, config).bars; }
+
+CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config) {
+    const Fitted fitted = Fit(fieldExtents, config);
+    return FrameAtPitch(fieldExtents, config, fitted.bars, fitted.pitch).framing;
 }
 
 }  // namespace Orvane::Valdrost

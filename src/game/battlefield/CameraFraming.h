@@ -13,6 +13,16 @@ struct CameraFraming {
     float panSpeed = 0;
 };
 
+/// The heights of the HUD's two bars, in interface units.
+struct BarHeights {
+    float top = 0, bottom = 0;
+    bool operator==(const BarHeights&) const = default;
+};
+
+/// The bars on the present screen. They are as authored unless the screen is too tall for the field even at the
+/// steepest view; then both grow alike, so that the space between them has the field's shape.
+BarHeights FitBars(Vec3 fieldExtents, const CameraConfig& config);
+
 /// The closest view that shows a whole field, centred on the origin, between the HUD's bars on the present screen.
 /// Where the screen is too tall for the field, it looks down more steeply, so that the field fills more of the height.
 CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config);

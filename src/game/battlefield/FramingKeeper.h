@@ -9,18 +9,28 @@
 
 namespace Orvane::Valdrost {
 
-/// Frames the field again when the window changes size. Its object carries the rig and the pan box.
+/// Frames the field again when the window changes size, and keeps the heights of the HUD's bars for that size.
+/// Its object carries the rig and the pan box.
 class FramingKeeper final : public Component {
 public:
     FramingKeeper(Vec3 inFieldExtents, const CameraConfig& inConfig, PanPinchHelper& inRig, Camera& inCamera)
         : fieldExtents(inFieldExtents), config(inConfig), rig(inRig), camera(inCamera) {}
+
+    /// For the present screen, whether or not this frame has run yet.
+    BarHeights Bars() const {
+        if (barsScreen != Service<Device>().screenSize) {
+            barsScreen = Service<Device>().screenSize;
+            bars = FitBars(fieldExtents, config);
+        }
+        return bars;
+    }
 
 private:
     /// The world shows past the rounded corners of the bars for this far.
     static constexpr float kBarCorners = 20;
 
     void OnFrame(float) override {
-        camera.coveredRows = (Vec2{config.bottomBar, config.topBar} - kBarCorners) * ui::Canvas::PixelsPerUnit();
+        camera.coveredRows = (Vec2{Bars().bottom, Bars().top} - kBarCorners) * ui::Canvas::PixelsPerUnit();
         if (screenSize == Service<Device>().screenSize) return;
         screenSize = Service<Device>().screenSize;
         const CameraFraming framing = FrameField(fieldExtents, config);
@@ -33,6 +43,8 @@ private:
     PanPinchHelper& rig;
     Camera& camera;
     Vec2i screenSize = Service<Device>().screenSize;
+    mutable Vec2i barsScreen{0};
+    mutable BarHeights bars;
 };
 
 }  // namespace Orvane::Valdrost

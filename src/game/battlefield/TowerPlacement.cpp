@@ -116,7 +116,7 @@ void TowerPlacement::MoveSelectedTower() const {
 TowerPlacement::GridTileV2* TowerPlacement::TileUnderAim() const {
     // A tap on a card, or a drag back to the bar, must not buy a tower on whatever tile lies behind it.
     const Vec2 aim = AimPoint();
-    if (aim.y < settings.config.camera.bottomBar * ui::Canvas::PixelsPerUnit()) return nullptr;
+    if (aim.y < settings.framing.Bars().bottom * ui::Canvas::PixelsPerUnit()) return nullptr;
     if (glm::distance(aim, firstAim) < kTapSlop * ui::Canvas::PixelsPerUnit()) return nullptr;
 
     const Ray ray = Camera::Main()->ScreenPointToRay(aim);

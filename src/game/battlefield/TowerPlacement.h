@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battlefield/FramingKeeper.h"
 #include "game/battlefield/GridTileV2.h"
 #include "game/battlefield/TowerPlacementIndicator.h"
 #include "game/catalog/BattlefieldConfig.h"
@@ -22,6 +23,8 @@ public:
 
     struct Settings {
         const Orvane::Valdrost::BattlefieldConfig& config;
+        /// Knows how tall the bottom bar is, so that a drag back onto it buys nothing.
+        const Orvane::Valdrost::FramingKeeper& framing;
         TowerTemplateCollection towerTemplateCollection;
         SceneObject& towerParent;
         /// The tiles, and whatever hides tiles from a drag.

@@ -62,10 +62,12 @@ TowerPlacementIndicator& BuildMarker(SceneObject& marker, const PlacementConfig&
     return marker.Add<TowerPlacementIndicator>(valid, invalid);
 }
 
-TowerPlacement& BuildPlacement(SceneObject& object, const Content& content, EnemySpawner& spawner, PathManager& paths) {
+TowerPlacement& BuildPlacement(SceneObject& object, const Content& content, const FramingKeeper& framing,
+                               EnemySpawner& spawner, PathManager& paths) {
     using namespace Layers;
     return object.Add<TowerPlacement>(TowerPlacement::Settings{
         .config = content.battlefield,
+        .framing = framing,
         .towerTemplateCollection = MakeTowerTemplates(content),
         .towerParent = object.AddChild("Towers"),
         .placementLayer = LayerMask::Of(kWalkableTile, kBlockedTile, kVirtualBlock, kPlacementBlocker),
@@ -82,7 +84,7 @@ TowerPlacement& BuildPlacement(SceneObject& object, const Content& content, Enem
 void BuildGameScene(SceneObject& root, const Content& content) {
     const Arena& arena = content.levels.LevelAt(PlayerRecord().ArenaIndex()).LevelPrefab;
     Layers::PairUp();
-    BuildCameraRig(root, arena.map, content.battlefield.camera);
+    const FramingKeeper& framing = BuildCameraRig(root, arena.map, content.battlefield.camera);
 
     // Towers look these up as they wake.
     root.AddChild("Boosts").Add<BoostTracker>();
@@ -91,7 +93,7 @@ void BuildGameScene(SceneObject& root, const Content& content) {
 
     EnemySpawner& spawner = BuildSpawner(root.AddChild("Spawner"), arena, content.battlefield);
     PathManager& paths = BuildPaths(root.AddChild("Paths"), content.battlefield.routes, spawner);
-    TowerPlacement& placement = BuildPlacement(root.AddChild("Placement"), content, spawner, paths);
+    TowerPlacement& placement = BuildPlacement(root.AddChild("Placement"), content, framing, spawner, paths);
 
     enemies.Target = root.Instantiate(KingTemplate(content));
     enemies.Target->SetPosition(arena.map.PositionOf(arena.map.king));
@@ -101,7 +103,7 @@ void BuildGameScene(SceneObject& root, const Content& content) {
         BuildLevel(level, chosen, content, paths);
     });
 
-    Hud hud = BuildHud(root, content, arena);
+    Hud hud = BuildHud(root, content, arena, framing);
     placement.dropRefused.Add(Bind(hud.refusedDrop, &RefusedDropNotice::Show));
     root.AddChild("Checkpoint").Add<ReplaySystem>(ReplaySystem::Settings{placement, hud.restartButton});
     std::ranges::move(MakeUnitPools(content), std::back_inserter(hud.pools));

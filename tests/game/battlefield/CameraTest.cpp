@@ -36,6 +36,30 @@ TEST_F(CameraTest, TheWholeFieldFillsTheSpaceBetweenTheBarsOnAnyScreen) {
     }
 }
 
+TEST_F(CameraTest, FromNineBySixteenToNineByTwentyOneTheFieldLeavesNoBandAboveOrBelowItAndTheBarsMeetIt) {
+    const auto& config = content.battlefield.camera;
+    const auto box = [](const char* name) { return Service<ui::Screen>().Find(name)->ScreenBox(); };
+    // Every arena's shape.
+    for (const Vec2i field : {Vec2i{7, 11}, Vec2i{9, 11}, Vec2i{9, 13}, Vec2i{11, 13}, Vec2i{9, 15}, Vec2i{11, 15}}) {
+        PlayField(field);
+        for (const Vec2i screen : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{540, 1260}, Vec2i{720, 1520}}) {
+            Service<Device>().screenSize = screen;
+            host->RunFrames(2);
+            const float unit = ui::Canvas::PixelsPerUnit();
+            const ui::Box view = box("View");
+            // The near edge is framed with a margin of ground in front of it.
+            const float below = (OnScreen(-extents - kForward * config.margin).y - view.Min().y) / unit;
+            const float above = (view.Max().y - OnScreen(extents + kUp * config.headroom).y) / unit;
+            const std::string where = fmt::format("{}x{} field on {}x{}", field.x, field.y, screen.x, screen.y);
+            EXPECT_GT(std::min(below, above), -1) << where;
+            // The framing lets a steeper view go for the last 32 units.
+            EXPECT_LT(std::max(below, above), 33) << where;
+            EXPECT_NEAR(box("BottomBar").Max().y, view.Min().y, 1) << where;
+            EXPECT_NEAR(box("TopBar").Min().y, view.Max().y, 1) << where;
+        }
+    }
+}
+
 TEST_F(CameraTest, OnATallScreenAWideFieldIsSeenMoreSteeplySoThatItFillsMoreOfTheHeight) {
     const auto& config = content.battlefield.camera;
     const auto pitchOn = [&](Vec2i screen) {

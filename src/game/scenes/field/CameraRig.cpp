@@ -8,7 +8,7 @@
 
 namespace Orvane::Valdrost {
 
-void BuildCameraRig(SceneObject& root, const ArenaMap& map, const CameraConfig& config) {
+FramingKeeper& BuildCameraRig(SceneObject& root, const ArenaMap& map, const CameraConfig& config) {
     const CameraFraming framing = FrameField(map.Extents(), config);
     SceneObject& focus = root.AddChild("Focus", framing.focus);
     SceneObject& rig = focus.AddChild("Rig");
@@ -22,12 +22,13 @@ void BuildCameraRig(SceneObject& root, const ArenaMap& map, const CameraConfig& 
                                                                       .chaseCurve = config.chaseCurve,
                                                                       .lookDownCurve = config.lookDownCurve,
                                                                       .followRef = follow});
-    focus.Add<FramingKeeper>(map.Extents(), config, panPinch, view);
+    auto& keeper = focus.Add<FramingKeeper>(map.Extents(), config, panPinch, view);
 
     SceneObject& panBox = focus.AddChild("Pan box");
     panBox.SetLayer(kIgnoreCastsLayer);
     auto& box = panBox.Add<BoxCollider>(BoxSettings{.size = 2 * config.panArea * map.Extents(), .isTrigger = true});
     panBox.Add<OnPanColliderActive>(PanArea{config.maxZoomPanDiff, box});
+    return keeper;
 }
 
 }  // namespace Orvane::Valdrost

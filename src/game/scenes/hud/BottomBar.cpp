@@ -132,8 +132,12 @@ Window& BuildUpgradeDrawer(const HudFrame& hud) {
     const int columns = hasTwoRows ? (count + 1) / 2 : std::max(count, 1);
     const float height = hasTwoRows ? 290 : hud.bottomBarHeight;
 
-    auto& drawer = hud.theme.Panel(hud.screen, "UpgradeDrawer", BottomBand(height + 20, -20, -6));
-    Rect& body = drawer.AddChild("Body", Fill(6, 0, 6, 20));
+    // On a tall screen it grows with the bar, and its cards keep to the top.
+    auto& drawer = hud.theme.Panel(hud.screen, "UpgradeDrawer", Fill());
+    hud.Follow(drawer, [height, authored = hud.bottomBarHeight](BarHeights bars) {
+        return BottomBand(height + bars.bottom - authored + 20, -20, -6);
+    });
+    Rect& body = drawer.AddChild("Body", TopBand(height, 0, 6));
     Window& window = Window::AddTo(drawer, body);
     body.AddChild<Label>("Title", TopBand(40, 14, 70), hud.theme.GoldText(26), hud.texts.upgradeByType.title);
     hud.theme.IconButton(body, "CloseUpgrades", At(kTopRight, {-8, -9}, {50, 50}), Tone::Danger, {"close"},
@@ -162,7 +166,8 @@ void BuildDrawerOpener(const HudFrame& hud, Rect& strip, Window& drawer) {
 
 std::vector<TowerSpawnButton*> BuildBottomBar(const HudFrame& hud) {
     auto& slab = hud.theme.Panel(hud.screen, "BottomBar", BottomBand(hud.bottomBarHeight + 20, -20, -6));
-    Rect& bar = slab.AddChild("Rows", Fill(6, 0, 6, 20));
+    hud.Follow(slab, [](BarHeights bars) { return BottomBand(bars.bottom + 20, -20, -6); });
+    Rect& bar = slab.AddChild("Rows", TopBand(hud.bottomBarHeight, 0, 6));
     Rect& strip = bar.AddChild("Upgrades", TopBand(kStripHeight, 7, 3));
     auto& tray =
         bar.AddChild<Panel>("Tray", Fill(3, 7 + kStripHeight + kStripGap, 3, 3), hud.theme.Flat(Tone::Well, 16));

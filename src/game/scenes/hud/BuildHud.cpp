@@ -9,8 +9,8 @@
 
 namespace Orvane::Valdrost {
 
-Hud BuildHud(SceneObject& root, const Content& content, const Arena& arena) {
-    const HudFrame hud{root, content, arena};
+Hud BuildHud(SceneObject& root, const Content& content, const Arena& arena, const FramingKeeper& framing) {
+    const HudFrame hud{root, content, arena, framing};
     const TopBar topBar = BuildTopBar(hud);
     const std::vector<TowerSpawnButton*> cards = BuildBottomBar(hud);
     BuildWaveDisplay(hud, topBar);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battlefield/FramingKeeper.h"
 #include "game/catalog/Content.h"
 #include "game/kit/ObjectPooler.h"
 #include "game/screens/hud/RefusedDropNotice.h"
@@ -18,6 +19,6 @@ struct Hud {
 
 /// The whole interface of a match, its tutorial included. The map loader is built before it: the experience must be
 /// reset by the time the bar first looks at it.
-Hud BuildHud(SceneObject& root, const Content& content, const Arena& arena);
+Hud BuildHud(SceneObject& root, const Content& content, const Arena& arena, const FramingKeeper& framing);
 
 }  // namespace Orvane::Valdrost

@@ -7,7 +7,7 @@ namespace Orvane::Valdrost {
 
 using namespace ui;
 
-HudFrame::HudFrame(SceneObject& root, const Content& inContent, const Arena& inArena)
+HudFrame::HudFrame(SceneObject& root, const Content& inContent, const Arena& inArena, const FramingKeeper& framing)
     : content(inContent),
       texts(content.hud),
       arena(inArena),
@@ -15,11 +15,25 @@ HudFrame::HudFrame(SceneObject& root, const Content& inContent, const Arena& inA
       topBarHeight(content.battlefield.camera.topBar),
       bottomBarHeight(content.battlefield.camera.bottomBar),
       logic(root.AddChild("Interface")),
+      bars(logic.Add<BarFollower>(framing)),
       field(Canvas::Create(root, "Field canvas", kFieldCanvas)),
       loot(Canvas::Create(root, "Loot canvas", kLootCanvas)),
       screen(Canvas::Create(root, "Screen canvas", kScreenCanvas)),
       popups(Canvas::Create(root, "Popup canvas", kPopupCanvas)),
-      view(field.AddChild("View", Fill(0, topBarHeight, 0, bottomBarHeight))) {}
+      view(field.AddChild("View")) {
+    Follow(view, [](BarHeights heights) { return Fill(0, heights.top, 0, heights.bottom); });
+}
+
+void BarFollower::Follow(Rect& element, Place place) {
+    element.SetPlace(place(bars));
+    followers.emplace_back(&element, std::move(place));
+}
+
+void BarFollower::OnFrame(float) {
+    if (bars == framing.Bars()) return;
+    bars = framing.Bars();
+    for (auto& [element, place] : followers) element->SetPlace(place(bars));
+}
 
 Button& HudFrame::DismissButton(const PopupFrame& popup, std::string name, Action onClick) const {
     const Placement foot = At(kBottom, {0, 30}, {240, 72});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battlefield/FramingKeeper.h"
 #include "game/catalog/Content.h"
 #include "game/screens/theme/Theme.h"
 #include "platform/animation/Animator.h"
@@ -7,18 +8,38 @@
 
 namespace Orvane::Valdrost {
 
+/// Places elements again whenever the bars change height, as the window changes shape.
+class BarFollower final : public Component {
+public:
+    using Place = std::function<ui::Placement(BarHeights)>;
+
+    explicit BarFollower(const FramingKeeper& inFraming) : framing(inFraming) {}
+
+    /// Places the element now, and again on every change.
+    void Follow(ui::Rect& element, Place place);
+
+private:
+    void OnFrame(float) override;
+
+    const FramingKeeper& framing;
+    BarHeights bars = framing.Bars();
+    std::vector<std::pair<ui::Rect*, Place>> followers;
+};
+
 /// What every part of the match's interface is built into.
 struct HudFrame {
-    HudFrame(SceneObject& root, const Content& inContent, const Arena& inArena);
+    HudFrame(SceneObject& root, const Content& inContent, const Arena& inArena, const FramingKeeper& framing);
 
     const Content& content;
     const HudData& texts;
     const Arena& arena;
     Theme theme;
-    /// The camera fits the field between bars of these heights.
+    /// What the bars hold is laid out for these heights. On a screen too tall for the field the bars grow past
+    /// them, and their controls keep to the edge that meets the field.
     float topBarHeight, bottomBarHeight;
     /// Holds the components that must run while their panel is hidden.
     SceneObject& logic;
+    BarFollower& bars;
     /// The canvases, from the back: what follows things in the world; the top bar and the loot that flies into it,
     /// so that loot passes under every other control on its way; the buttons and the build bar; popups.
     ui::Canvas &field, &loot, &screen, &popups;
@@ -29,6 +50,8 @@ struct HudFrame {
     PopupFrame Popup(std::string name, Vec2 size, std::string_view title, Tone ribbon = Tone::Secondary) const {
         return theme.Popup(popups, std::move(name), size, title, ribbon);
     }
+    /// Places the element by the bars' present heights, and again whenever they change.
+    void Follow(ui::Rect& element, BarFollower::Place place) const { bars.Follow(element, std::move(place)); }
     /// The wide button at the foot of a popup that only tells something.
     ui::Button& DismissButton(const PopupFrame& popup, std::string name, Action onClick) const;
     /// A dark strip for a price, on which red reads as well as white.

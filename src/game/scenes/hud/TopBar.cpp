@@ -37,7 +37,8 @@ TopBar BuildTopBar(const HudFrame& hud) {
     const Theme& theme = hud.theme;
     // It reaches past the screen's edges, so that only its lower lip shows. Loot flies over it to its counters.
     auto& slab = theme.Panel(hud.loot, "TopBar", TopBand(hud.topBarHeight + 20, -20, -6));
-    Rect& bar = slab.AddChild("Rows", Fill(6, 20, 6, 0));
+    hud.Follow(slab, [](BarHeights bars) { return TopBand(bars.top + 20, -20, -6); });
+    Rect& bar = slab.AddChild("Rows", BottomBand(hud.topBarHeight, 0, 6));
 
     const Pill coins =
         theme.CurrencyPill(bar, "Coins", At(kTopLeft, {18, kFirstRow}, {146, 38}), CurrencyType::CURRENCY_COIN);

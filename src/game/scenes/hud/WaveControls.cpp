@@ -15,7 +15,14 @@ using namespace ui;
 
 namespace {
 
-float UnderTopBar(const HudFrame& hud) { return -hud.topBarHeight - 8; }
+/// Just under the top bar, as tall as it now is.
+void FollowUnderTopBar(const HudFrame& hud, Rect& element, Placement where) {
+    hud.Follow(element, [where](BarHeights bars) {
+        Placement under = where;
+        under.offset.y -= bars.top + 8;
+        return under;
+    });
+}
 
 /// The most kinds of enemy in any one wave.
 std::size_t MostKinds(const EnemyWavesConfig& waves) {
@@ -30,7 +37,8 @@ std::size_t MostKinds(const EnemyWavesConfig& waves) {
 
 void BuildTimer(const HudFrame& hud) {
     const Theme& theme = hud.theme;
-    Rect& timer = hud.screen.AddChild("WaveTimer", At(kTopLeft, {0, UnderTopBar(hud)}, {140, 38}));
+    Rect& timer = hud.screen.AddChild("WaveTimer");
+    FollowUnderTopBar(hud, timer, At(kTopLeft, Vec2{0}, {140, 38}));
     timer.SetVisible(false);
     const PanelStyle pill{theme.colors[Tone::Well].face, 19, 3, theme.colors.ink};
     auto& clock = timer.AddChild<Panel>("Clock", At(kLeft, {8, 0}, {120, 36}), pill);
@@ -80,8 +88,8 @@ void BuildSkip(const HudFrame& hud, Rect& corner) {
     skip.label.SetPlace(Fill(10, 0, 42, 4));
     skip.face.AddChild<Image>("Icon", At(ui::kRight, {-11, 3}, {30, 30}), Sprite{"skip"});
 
-    auto& bubble = hud.screen.AddChild<Panel>("SkipIntro", At(kTopRight, {-8, UnderTopBar(hud) - 84}, {224, 72}),
-                                              hud.theme.Slab(Tone::Panel));
+    auto& bubble = hud.screen.AddChild<Panel>("SkipIntro", Fill(), hud.theme.Slab(Tone::Panel));
+    FollowUnderTopBar(hud, bubble, At(kTopRight, {-8, -84}, {224, 72}));
     auto& arrow = bubble.AddChild<Image>("Arrow", At(kTopRight, {-38, 28}, {36, 36}), Sprite{"arrow"},
                                          hud.theme.colors.goldText.bottom);
     arrow.Object().Add<Sway>(SwaySettings{.period = 0.7f, .travel = {0, 4}});
@@ -120,7 +128,8 @@ ReplayButtonView& BuildRestart(const HudFrame& hud, Rect& corner) {
 
 void BuildWaveDisplay(const HudFrame& hud, const TopBar& topBar) {
     BuildTimer(hud);
-    Rect& alert = hud.screen.AddChild("WaveAlert", At(kTop, {0, UnderTopBar(hud) - 170}, {360, 66}));
+    Rect& alert = hud.screen.AddChild("WaveAlert");
+    FollowUnderTopBar(hud, alert, At(kTop, {0, -170}, {360, 66}));
     const RibbonTitle banner = hud.theme.Ribbon(alert, Centred({360, 66}), {}, Tone::Danger);
     hud.logic.Add<EnemyIndicator>(EnemyIndicator::Settings{
         .authored = hud.texts.waveAlert,
@@ -134,8 +143,8 @@ void BuildWaveDisplay(const HudFrame& hud, const TopBar& topBar) {
 }
 
 ReplayButtonView& BuildWaveButtons(const HudFrame& hud) {
-    auto& corner = hud.screen.AddChild<Layout>("WaveButtons", At(kTopRight, {-8, UnderTopBar(hud)}, {180, 52}),
-                                               Row(8, ui::kRight));
+    auto& corner = hud.screen.AddChild<Layout>("WaveButtons", Fill(), Row(8, ui::kRight));
+    FollowUnderTopBar(hud, corner, At(kTopRight, {-8, 0}, {180, 52}));
     ReplayButtonView& restart = BuildRestart(hud, corner);
     BuildSkip(hud, corner);
     return restart;
