@@ -3,7 +3,9 @@
 #include "game/kit/GameplayPause.h"
 #include "game/kit/Layers.h"
 #include "game/units/towers/TowerDebugViewer.h"
+#include "platform/core/Device.h"
 #include "platform/core/Random.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/visual/ChevronRibbon.h"
 #include "platform/visual/LineRenderer.h"
@@ -182,6 +184,30 @@ TEST_F(PlacementTest, ADragThatComesToNothingCostsNothingAndLeavesNothing) {
         EXPECT_EQ(Tile({1, 2}).Object().Layer(), Layers::kWalkableTile);
         EXPECT_FALSE(Marker().ShowsValid() || Marker().ShowsInvalid() || Preview().IsRunning());
     }
+}
+
+TEST_F(PlacementTest, OnATallScreenADropOnTheTallerBarBuysNothingFromBehindIt) {
+    std::vector<std::string> rows(15, std::string(11, '.'));
+    rows.front()[5] = '1';
+    rows.back()[5] = 'K';
+    Play(rows);
+    Service<Device>().screenSize = {540, 1260};
+    host->RunFrames(2);
+    // Zoomed in, so that there are tiles behind the bar.
+    host->Pinch({270, 630}, 200, 300);
+    const float barTop = Service<ui::Screen>().Find("BottomBar")->ScreenBox().Max().y;
+    const float aim = barTop - 30;
+    ASSERT_GT(aim, content.battlefield.camera.bottomBar * ui::Canvas::PixelsPerUnit()) << "the bar has grown";
+
+    PickUp(TowerType::Archer);
+    HoldOver({5, 7});
+    ASSERT_TRUE(Marker().ShowsValid());
+    host->Move(finger = Vec2{150, aim} - The<TowerPlacement>().DragOffset());
+    host->RunSeconds(0.1f);
+    const int coins = Coins();
+    EXPECT_FALSE(LetGo());
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(Standing(), IsEmpty());
 }
 
 TEST_F(PlacementTest, ARefusedDropSaysWhyAboveItsTileForLongEnoughToBeRead) {
