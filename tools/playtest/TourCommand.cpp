@@ -11,8 +11,11 @@ int RunTour(const Arguments& arguments) {
     std::filesystem::create_directories(directory);
 
     Tour::PhotographModels(directory);
-    Tour::PhotographScreens(directory, {540, 960});
-    Tour::PhotographScreens(directory, {1080, 2400});
+    // The shape that the screens are laid out for, the tallest phone at its full size, a very tall one and a
+    // landscape window.
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{540, 1260}, Vec2i{1280, 800}}) {
+        Tour::PhotographScreens(directory, size);
+    }
     Tour::PhotographArenas(directory);
     Tour::RecordSound(directory);
     return 0;

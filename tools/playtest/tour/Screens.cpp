@@ -1,6 +1,10 @@
+#include "game/battlefield/TowerPlacement.h"
 #include "game/progression/FTUEController.h"
 #include "game/scenes/StartGame.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Screen.h"
 #include "playtest/Player.h"
+#include "playtest/Routes.h"
 #include "playtest/Sight.h"
 #include "playtest/tour/Photographer.h"
 #include "playtest/tour/Tour.h"
@@ -10,6 +14,8 @@ namespace {
 
 /// Long enough for any panel to finish opening.
 constexpr float kSettling = 0.7f;
+/// Long enough for a refusal to be seen, and too short for it to have gone.
+constexpr float kAnswering = 0.25f;
 
 /// What a player comes upon without looking for it: an element, and the name of its picture.
 constexpr std::pair<std::string_view, const char*> kEncounters[] = {
@@ -23,8 +29,8 @@ public:
 
     bool HasTaken(const std::string& name) const { return photographer.HasTaken(name); }
 
-    void Take(const std::string& name) {
-        hands.Wait(kSettling);
+    void Take(const std::string& name, float wait = kSettling) {
+        hands.Wait(wait);
         photographer.Take(name);
     }
 
@@ -102,6 +108,40 @@ void ShowAVeteransMenu(Visit& visit) {
     visit.hands.Tap("BattleTab");
 }
 
+/// A free cell on a route where one more tower would cut it off, if there is one.
+std::optional<Vec2i> CellThatWouldCloseARoute(const Content& content) {
+    const Arena& arena = Sight::CurrentArena(content);
+    std::vector<Vec2i> built;
+    for (const TowerBase* tower : Sight::Towers()) built.push_back(Sight::CellOf(*tower));
+    const Routes routes{arena, built};
+    for (std::size_t gate = 0; gate < arena.map.gates.size(); ++gate) {
+        for (const Vec2i cell : routes.From(gate)) {
+            if (arena.map.At(cell).ground != Ground::Free || Sight::TowerAt(cell)) continue;
+            std::vector<Vec2i> more = built;
+            more.push_back(cell);
+            if (!Routes{arena, more}.AreOpen()) return cell;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Drops the cheapest tower where it would close the way to the king.
+void RefuseADrop(Visit& visit) {
+    const std::optional<Vec2i> cell = CellThatWouldCloseARoute(visit.session.content);
+    if (!cell) return fmt::print("no cell of this field would close a route\n");
+    // Open options would lie over the field. A touch on the king closes them.
+    const Arena& arena = Sight::CurrentArena(visit.session.content);
+    if (Sight::Shows("TowerOptions")) visit.session.Host().Tap(visit.hands.PointOf(arena.map.king));
+    for (const TowerType type : {TowerType::Wall, TowerType::Archer}) {
+        const std::string card = fmt::format("Card{}", NameOf(type));
+        if (!Hands::CanTap(card)) continue;
+        const ui::Rect& face = *Service<ui::Screen>().Find(card);
+        const Vec2 dragOffset = Service<World>().FindActive<TowerPlacement>()->DragOffset();
+        visit.session.Host().Drag(face.ScreenCentre(), visit.hands.PointOf(*cell) - dragOffset);
+        return visit.Take("refused-drop", kAnswering);
+    }
+}
+
 void ShowAVeteransMatch(Visit& visit) {
     // Into the middle of a wave: at its end the restart button goes.
     const auto playOn = [&visit] {
@@ -125,6 +165,7 @@ void ShowAVeteransMatch(Visit& visit) {
         awaitCountdown();
     } while (!visit.hands.OpenTower(Sight::CellOf(*Sight::Towers().back())));
     visit.Take("tower-options");
+    RefuseADrop(visit);
 }
 
 void FollowAVeteran(const std::string& prefix, const WindowlessOptions& options) {
@@ -135,6 +176,40 @@ void FollowAVeteran(const std::string& prefix, const WindowlessOptions& options)
     Visit visit{session, "good", prefix + "late-"};
     ShowAVeteransMenu(visit);
     ShowAVeteransMatch(visit);
+}
+
+void ShowAPauper(Visit& visit) {
+    visit.hands.Tap("RunesTab");
+    visit.hands.Tap("RuneCell0");
+    visit.Open("RuneAction", "refused-rune");
+    visit.hands.Tap("RuneClose");
+    visit.hands.Tap("TalentsTab");
+    visit.hands.ScrollTo("TalentCell0");
+    visit.hands.Tap("TalentCell0");
+    visit.Take("talent-unaffordable");
+    visit.hands.Tap("TalentBuy");
+    visit.Take("refused-talent", kAnswering);
+    visit.hands.Tap("TalentClose");
+    visit.hands.Tap("BattleTab");
+}
+
+/// Without gems, and then into a match, caught in the middle of the change of scene.
+void FollowAPauper(const std::string& prefix, const WindowlessOptions& options) {
+    Session session{options};
+    session.StoreProgress(4);
+    session.Launch();
+    Visit visit{session, "idle", prefix};
+    ShowAPauper(visit);
+    visit.hands.Tap("BattleButton");
+    const auto isHalfway = [] {
+        const ui::Rect* cover = Service<ui::Screen>().Find("LoadingCover");
+        return cover && !Sight::Shows("LoadingPicture") && cover->Opacity() < 0.6f;
+    };
+    session.Host().RunUntil(isHalfway, 10);
+    visit.Take("scene-change", 0);
+    session.Host().RunUntil(Sight::IsInMatch, 10);
+    visit.hands.Wait(kSettling);
+    if (visit.hands.TryTap("UpgradeAll")) visit.Take("refused-upgrade-all", kAnswering);
 }
 
 void FollowALoser(const std::string& prefix, const WindowlessOptions& options) {
@@ -150,7 +225,7 @@ void FollowALoser(const std::string& prefix, const WindowlessOptions& options) {
 
 void PhotographScreens(const std::string& directory, Vec2i screenSize) {
     const std::string prefix = fmt::format("{}/{}x{}-", directory, screenSize.x, screenSize.y);
-    for (const auto leg : {PhotographLoading, FollowANewcomer, FollowAVeteran, FollowALoser}) {
+    for (const auto leg : {PhotographLoading, FollowANewcomer, FollowAVeteran, FollowAPauper, FollowALoser}) {
         leg(prefix, {.screenSize = screenSize});
     }
 }

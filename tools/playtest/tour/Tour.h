@@ -9,7 +9,7 @@ namespace Playtest::Tour {
 
 /// Every screen, popup and tutorial step, at that screen size.
 void PhotographScreens(const std::string& directory, Vec2i screenSize);
-/// Each arena in mid-battle.
+/// Each arena in mid-battle, and the last one again on a tall screen at its full size.
 void PhotographArenas(const std::string& directory);
 /// A sheet of all towers at all levels, and one of all enemies.
 void PhotographModels(const std::string& directory);
