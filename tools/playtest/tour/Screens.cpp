@@ -1,6 +1,7 @@
 #include "game/battlefield/TowerPlacement.h"
 #include "game/progression/FTUEController.h"
 #include "game/scenes/StartGame.h"
+#include "game/screens/loading/LoadingSceneUIManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Screen.h"
 #include "playtest/Player.h"
@@ -128,6 +129,7 @@ std::optional<Vec2i> CellThatWouldCloseARoute(const Content& content) {
 /// Drops the cheapest tower where it would close the way to the king.
 void RefuseADrop(Visit& visit) {
     const std::optional<Vec2i> cell = CellThatWouldCloseARoute(visit.session.content);
+    while (visit.hands.DismissAnnouncement()) visit.hands.Wait(kSettling);
     if (!cell) return fmt::print("no cell of this field would close a route\n");
     // Open options would lie over the field. A touch on the king closes them.
     const Arena& arena = Sight::CurrentArena(visit.session.content);
@@ -158,6 +160,7 @@ void ShowAVeteransMatch(Visit& visit) {
     // These two do not pause the match, so they are opened in a countdown, when no popup will come over them.
     const auto awaitCountdown = [&visit] { visit.PlayUntil([] { return Hands::CanTap("Skip"); }); };
     awaitCountdown();
+    RefuseADrop(visit);
     visit.Open("OpenUpgrades", "upgrades");
     do {
         visit.hands.TryTap("CloseUpgrades");
@@ -165,7 +168,6 @@ void ShowAVeteransMatch(Visit& visit) {
         awaitCountdown();
     } while (!visit.hands.OpenTower(Sight::CellOf(*Sight::Towers().back())));
     visit.Take("tower-options");
-    RefuseADrop(visit);
 }
 
 void FollowAVeteran(const std::string& prefix, const WindowlessOptions& options) {
@@ -200,16 +202,19 @@ void FollowAPauper(const std::string& prefix, const WindowlessOptions& options) 
     session.Launch();
     Visit visit{session, "idle", prefix};
     ShowAPauper(visit);
-    visit.hands.Tap("BattleButton");
+    // Not `Tap`, which would look away for as long as the change takes.
+    visit.hands.TryTap("BattleButton", 5);
+    // When the loading screen has dipped into its colour, and the match shows through.
     const auto isHalfway = [] {
-        const ui::Rect* cover = Service<ui::Screen>().Find("LoadingCover");
-        return cover && !Sight::Shows("LoadingPicture") && cover->Opacity() < 0.6f;
+        const auto* loading = Service<World>().FindActive<LoadingSceneUIManager>();
+        if (!loading) return false;
+        const float opacity = loading->Object().FindChild("LoadingCover")->Get<ui::Rect>().Opacity();
+        return !loading->Object().FindChild("LoadingPicture")->IsActive() && opacity > 0 && opacity < 0.7f;
     };
-    session.Host().RunUntil(isHalfway, 10);
-    visit.Take("scene-change", 0);
+    if (session.Host().RunUntil(isHalfway, 10)) visit.Take("scene-change", 0);
     session.Host().RunUntil(Sight::IsInMatch, 10);
-    visit.hands.Wait(kSettling);
-    if (visit.hands.TryTap("UpgradeAll")) visit.Take("refused-upgrade-all", kAnswering);
+    while (visit.hands.DismissAnnouncement()) visit.hands.Wait(kSettling);
+    if (visit.hands.TryTap("UpgradeAll", 2)) visit.Take("refused-upgrade-all", kAnswering);
 }
 
 void FollowALoser(const std::string& prefix, const WindowlessOptions& options) {
