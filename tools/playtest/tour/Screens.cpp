@@ -137,9 +137,14 @@ void RefuseADrop(Visit& visit) {
     for (const TowerType type : {TowerType::Wall, TowerType::Archer}) {
         const std::string card = fmt::format("Card{}", NameOf(type));
         if (!Hands::CanTap(card)) continue;
-        const ui::Rect& face = *Service<ui::Screen>().Find(card);
+        WindowlessHost& host = visit.session.Host();
         const Vec2 dragOffset = Service<World>().FindActive<TowerPlacement>()->DragOffset();
-        visit.session.Host().Drag(face.ScreenCentre(), visit.hands.PointOf(*cell) - dragOffset);
+        const Vec2 over = visit.hands.PointOf(*cell) - dragOffset;
+        host.Press(Service<ui::Screen>().Find(card)->ScreenCentre());
+        host.RunFrames();
+        host.Move(over);
+        visit.Take("refusing-drop", kAnswering);
+        host.Release(over);
         return visit.Take("refused-drop", kAnswering);
     }
 }
@@ -159,6 +164,8 @@ void ShowAVeteransMatch(Visit& visit) {
     visit.hands.Tap("SettingsClose");
     // These two do not pause the match, so they are opened in a countdown, when no popup will come over them.
     const auto awaitCountdown = [&visit] { visit.PlayUntil([] { return Hands::CanTap("Skip"); }); };
+    // At the start of a countdown, so that no wave comes over the drop.
+    visit.PlayUntil([] { return !Hands::CanTap("Skip"); });
     awaitCountdown();
     RefuseADrop(visit);
     visit.Open("OpenUpgrades", "upgrades");
@@ -228,8 +235,8 @@ void FollowALoser(const std::string& prefix, const WindowlessOptions& options) {
 
 }  // namespace
 
-void PhotographScreens(const std::string& directory, Vec2i screenSize) {
-    const std::string prefix = fmt::format("{}/{}x{}-", directory, screenSize.x, screenSize.y);
+void PhotographScreens(const std::string& directory, Vec2i windowSize, Vec2i screenSize) {
+    const std::string prefix = fmt::format("{}/{}x{}-", directory, windowSize.x, windowSize.y);
     for (const auto leg : {PhotographLoading, FollowANewcomer, FollowAVeteran, FollowAPauper, FollowALoser}) {
         leg(prefix, {.screenSize = screenSize});
     }
