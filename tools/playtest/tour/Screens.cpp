@@ -49,6 +49,14 @@ public:
         }
     }
 
+    /// A popup that opens by itself takes no touch at first, so each is given a moment.
+    void DismissAnnouncements() {
+        for (int tries = 0; tries < 20 && (Sight::Shows("CloseUnlock") || Sight::Shows("CloseSpecialTiles")); ++tries) {
+            hands.Wait(kSettling);
+            hands.DismissAnnouncement();
+        }
+    }
+
     void TakeResult(const std::string& name) {
         hands.Wait(session.content.project.GameOverDelay + kSettling);
         Take(name);
@@ -129,7 +137,7 @@ std::optional<Vec2i> CellThatWouldCloseARoute(const Content& content) {
 /// Drops the cheapest tower where it would close the way to the king.
 void RefuseADrop(Visit& visit) {
     const std::optional<Vec2i> cell = CellThatWouldCloseARoute(visit.session.content);
-    while (visit.hands.DismissAnnouncement()) visit.hands.Wait(kSettling);
+    visit.DismissAnnouncements();
     if (!cell) return fmt::print("no cell of this field would close a route\n");
     // Open options would lie over the field. A touch on the king closes them.
     const Arena& arena = Sight::CurrentArena(visit.session.content);
@@ -220,7 +228,7 @@ void FollowAPauper(const std::string& prefix, const WindowlessOptions& options) 
     };
     if (session.Host().RunUntil(isHalfway, 10)) visit.Take("scene-change", 0);
     session.Host().RunUntil(Sight::IsInMatch, 10);
-    while (visit.hands.DismissAnnouncement()) visit.hands.Wait(kSettling);
+    visit.DismissAnnouncements();
     if (visit.hands.TryTap("UpgradeAll", 2)) visit.Take("refused-upgrade-all", kAnswering);
 }
 
