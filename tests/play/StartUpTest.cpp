@@ -100,6 +100,28 @@ TEST_F(StartUp, ASceneRequestSavesCurrenciesThenSwitchesThenWritesTheFile) {
     }
 }
 
+TEST_F(StartUp, ASceneChangeNeverShowsTheLoadingPictureSeeThrough) {
+    Launch();
+    for (const ESceneIndex scene : {ESceneIndex::EGameScene, ESceneIndex::EMainMenu}) {
+        EventController::TriggerEvent(EventID::EVENT_LOAD_SCENE_REQUEST, scene);
+        int closingFrames = 0;
+        const auto check = [&] {
+            const ui::Rect* screen = Service<ui::Screen>().Find("LoadingScreen");
+            if (!screen) return true;
+            const SceneObject& logo = *screen->Object().FindChild("Logo");
+            // Whatever lies behind the logo, the new scene or its own darker copy, must never show through it.
+            if (logo.IsActive()) {
+                EXPECT_EQ(logo.Get<ui::Rect>().ScreenPose().opacity, 1);
+            }
+            const float cover = screen->Object().FindChild("LoadingCover")->Get<ui::Rect>().Opacity();
+            if (cover > 0 && cover < 1) ++closingFrames;
+            return false;
+        };
+        ASSERT_TRUE(host->RunUntil(check, 5));
+        EXPECT_GT(closingFrames, 3);
+    }
+}
+
 TEST_F(StartUp, ASecondRequestIsIgnoredUntilTheFirstSceneIsActive) {
     Launch();
     EventController::TriggerEvent(EventID::EVENT_LOAD_SCENE_REQUEST, ESceneIndex::EGameScene);

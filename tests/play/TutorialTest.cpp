@@ -2,6 +2,7 @@
 #include "game/progression/FTUEController.h"
 #include "game/progression/RuneTracker.h"
 #include "game/screens/hud/TowerInteractor.h"
+#include "game/screens/hud/TowerSpawnButton.h"
 #include "game/screens/tutorial/TutorialHand.h"
 #include "game/waves/EnemySpawner.h"
 #include "platform/storage/Preferences.h"
@@ -38,9 +39,43 @@ protected:
         StoreSave(fmt::format(R"({{"CurrentMap": {}, "PrimaryCurrency": {}}})", arena, gems));
     }
 
+    /// What the step shows must leave in sight what the player needs: the cards, the rarities, the price to pay.
+    static void ExpectNothingNeededIsCovered() {
+        const auto box = [](std::string_view name) { return Service<ui::Screen>().Find(name)->ScreenBox(); };
+        const auto covers = [](const ui::Box& over, const ui::Box& under) {
+            const Vec2 overlap = over.Overlap(under).size;
+            return overlap.x > 1 && overlap.y > 1;
+        };
+        const ui::Box bubble = box("TutorialBubble");
+        if (Shows("TapHint")) {
+            // It beats a little.
+            const ui::Box hint = box("TapHint").Inset(2);
+            EXPECT_LT(glm::distance(bubble.Overlap(hint).size, hint.size), 0.5f) << "the hint hangs out";
+        }
+        std::vector<std::pair<std::string, ui::Box>> needed;
+        for (const auto* card : Service<World>().FindAllActive<TowerSpawnButton>()) {
+            needed.emplace_back(card->Object().name, card->Element().ScreenBox());
+        }
+        for (const std::string_view tab : {"CommonRunes", "RareRunes", "EpicRunes"}) {
+            if (Shows(tab)) needed.emplace_back(tab, box(tab));
+        }
+        for (const auto& [name, under] : needed) EXPECT_FALSE(covers(bubble, under)) << "the bubble covers " << name;
+        const SceneObject* hand = Service<ui::Screen>().Find("TutorialHand") ? &The<TutorialHand>().Object() : nullptr;
+        if (hand && Shows("UpgradeTower")) {
+            const ui::Box picture = hand->FindChild("Picture")->Get<ui::Rect>().ScreenBox();
+            const ui::Box price =
+                Service<ui::Screen>().Find("UpgradeTower")->Object().FindChild("Price")->Get<ui::Rect>().ScreenBox();
+            // A corner of the plate may go under the palm, but not the number.
+            const Vec2 overlap = picture.Overlap(price).size;
+            EXPECT_LT(overlap.x * overlap.y, price.size.x * price.size.y / 4) << "the hand covers the price";
+            EXPECT_FALSE(picture.Contains(price.centre)) << "the hand covers the price";
+        }
+    }
+
     void FollowStep() {
         ASSERT_TRUE(host->RunUntil([] { return Shows("TutorialBubble"); }, 3)) << "no step in stage " << Stage();
         host->RunSeconds(0.3f);
+        ExpectNothingNeededIsCovered();
         if (Shows("TapAnywhere")) {
             host->Tap({5, 500});
         } else if (const auto& hand = The<TutorialHand>(); hand.From() == hand.To()) {

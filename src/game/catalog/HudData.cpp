@@ -85,6 +85,7 @@ HudData ReadHud(const ContentNode& root, const Assets& assets, const TowerLevelD
         .specialTiles = ReadTileRows(root["specialTiles"], assets),
         .dismiss = ReadText(root["dismiss"]),
         .tapToContinue = ReadText(root["tapToContinue"]),
+        .notEnoughCoins = ReadText(root["notEnoughCoins"]),
     };
 }
 

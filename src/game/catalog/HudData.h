@@ -90,6 +90,8 @@ struct HudData {
     SpecialTiles specialTiles;
     /// On the button that closes an announcement, and under a tutorial text that waits for a tap.
     std::string dismiss, tapToContinue;
+    /// Over a control whose price the coins do not cover, when it is pressed.
+    std::string notEnoughCoins;
 };
 
 HudData ReadHud(const ContentNode& root, const Assets& assets, const TowerLevelData& towers);

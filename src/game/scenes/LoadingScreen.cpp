@@ -8,7 +8,9 @@ namespace Orvane::Valdrost {
 
 namespace {
 
-constexpr float kCloseSeconds = 0.3f;
+/// The picture dips into the sky's colour, which then clears from the new scene. A picture of many layers never
+/// fades itself: its layers would show through one another, and the logo would be seen twice.
+constexpr float kDipSeconds = 0.12f, kClearSeconds = 0.22f;
 constexpr Vec2 kLogoAnchor{0.5f, 0.76f};
 
 /// The king and two towers on a green hill.
@@ -26,25 +28,34 @@ LoadingScreen BuildLoadingScreen(SceneObject& parent, const Content& content) {
     const MenuContent::Title& title = content.menu.title;
     ui::Rect& screen = ui::Canvas::Create(parent, "Loading", kLoadingCanvas).AddChild("LoadingScreen");
     screen.blocksPointer = true;
-    BuildSky(screen, theme, title.sky, 170, kLogoAnchor);
-    BuildHill(screen, title);
-    SceneObject& logo = BuildLogo(screen, theme, title, kLogoAnchor, {}).Object();
+    ui::Rect& picture = screen.AddChild("LoadingPicture");
+    BuildSky(picture, theme, title.sky, 170, kLogoAnchor);
+    BuildHill(picture, title);
+    SceneObject& logo = BuildLogo(picture, theme, title, kLogoAnchor, {}).Object();
 
-    auto& busy =
-        screen.AddChild<ui::Image>("Busy", ui::At(ui::kBottom, {0, 64}, {64, 64}), Sprite{"spinner"}, theme.colors.ink);
+    auto& busy = picture.AddChild<ui::Image>("Busy", ui::At(ui::kBottom, {0, 64}, {64, 64}), Sprite{"spinner"},
+                                             theme.colors.ink);
     busy.Object().Add<ui::Sway>(ui::SwaySettings{.spin = 300});
     busy.SetVisible(false);
+    auto& cover = screen.AddChild<ui::Panel>("LoadingCover", ui::Fill(), ui::PanelStyle{title.sky});
+    cover.SetOpacity(0);
 
     auto& closing = screen.Object().Add<FeedbackPlayer>();
-    closing.Add<ProgressStep>(kCloseSeconds, Ease::InQuad, [&screen, &logo](float progress) {
-        screen.SetOpacity(1 - progress);
-        logo.SetLocalScale(Vec3{1 + 0.25f * progress});
-    });
+    closing.Add<ProgressStep>(kDipSeconds, Ease::OutQuad, [&cover](float progress) { cover.SetOpacity(progress); });
+    closing
+        .Add<ProgressStep>(kClearSeconds, Ease::InQuad,
+                           [&cover, &picture](float progress) {
+                               picture.SetVisible(false);
+                               cover.SetOpacity(1 - progress);
+                           })
+        .delay = kDipSeconds;
     auto& manager = screen.Object().Add<LoadingSceneUIManager>(LoadingSceneUIManager::Settings{
         .progressSlider =
-            screen.AddChild<ui::ProgressBar>("Progress", ui::BottomBand(32, 80, 80), theme.Bar(Tone::Accent, 32)),
+            picture.AddChild<ui::ProgressBar>("Progress", ui::BottomBand(32, 80, 80), theme.Bar(Tone::Accent, 32)),
         .titleImage = logo,
         .closeUIFeedback = closing,
+        .picture = picture,
+        .cover = cover,
     });
     return {manager, busy.Object()};
 }

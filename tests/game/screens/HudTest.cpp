@@ -66,6 +66,8 @@ TEST_F(HudTest, ACardStartsADragOnlyWithTheCoinsForIt) {
     host->Drag(card, tile);
     EXPECT_FALSE(Tile({1, 3}).ContainedTower());
     EXPECT_EQ(LabelIn("CardCannon", "Price").TextColor(), kRed);
+    EXPECT_EQ(LabelIn("CardRefusal", "Line").Text(), "Not enough coins");
+    EXPECT_GT(Element("CardRefusal").ScreenBox().size.x, 0);
     EXPECT_EQ(LabelIn("CardArcher", "Price").TextColor(), kWhite);
 
     SetCoins(30);
@@ -250,10 +252,39 @@ TEST_F(HudTest, EveryUpgradeByTypeMakesTheNextDearer) {
     EXPECT_EQ(archer.CurrentLevel(), 1);
     EXPECT_EQ(Coins(), 149);
     EXPECT_EQ(LabelIn("UpgradeArcher", "Level").Text(), "2");
-    EXPECT_FALSE(Service<ui::Screen>().CanTap(Element("UpgradeArcher")));
+    Tap("UpgradeArcher");
+    EXPECT_EQ(Coins(), 149);
     SetCoins(150);
     Tap("UpgradeArcher");
     EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(HudTest, EveryUpgradeThatTheCoinsDoNotCoverLooksUnavailableAndSaysWhy) {
+    content.hud.upgradeByType.upgradeCost = 50;
+    Play(kField);
+    TowerBase& archer = *Place(TowerType::Archer, {0, 3});
+    SetCoins(49);
+    const struct {
+        std::string_view open, control, refusal;
+    } controls[] = {{"", "UpgradeAll", "UpgradeAllRefusal"},
+                    {"OpenUpgrades", "UpgradeArcher", "DrawerRefusal"},
+                    {"", "UpgradeTower", "UpgradeRefusal"}};
+    for (const auto& [open, control, refusal] : controls) {
+        if (control == "UpgradeTower") OpenOptions(archer);
+        if (!open.empty()) Tap(open);
+        host->RunSeconds(0.5f);
+        EXPECT_GT(Element(control).Grey(), 0) << control;
+        EXPECT_EQ(Element(refusal).ScreenBox().size.x, 0) << refusal;
+        Tap(control);
+        EXPECT_GT(Element(refusal).ScreenBox().size.x, 0) << refusal;
+        EXPECT_EQ(LabelIn(refusal, "Line").Text(), "Not enough coins");
+        EXPECT_EQ(Coins(), 49);
+        if (!open.empty()) Tap("CloseUpgrades");
+    }
+    EXPECT_EQ(archer.CurrentLevel(), 0);
+    SetCoins(1000);
+    host->RunFrames();
+    EXPECT_EQ(Element("UpgradeTower").Grey(), 0);
 }
 
 TEST_F(HudTest, AFullBarOffersBoostsOnceAndAShortOfferHidesTheSpareCards) {

@@ -94,12 +94,14 @@ void RecordBattle(const std::string& path) {
 }  // namespace
 
 void PhotographArenas(const std::string& directory) {
-    for (int arena = 1; arena <= ArenaCount(); ++arena) {
-        Session session;
+    const auto photograph = [&directory](int arena, WindowlessOptions options, std::string_view suffix) {
+        Session session{options};
         Arrive(session, arena);
         PlayIntoTheThickOfIt(session, *MakePlayer("good", session));
-        Photographer{directory + "/arena-"}.Take(fmt::format("{:02}", arena));
-    }
+        Photographer{directory + "/arena-"}.Take(fmt::format("{:02}{}", arena, suffix));
+    };
+    for (int arena = 1; arena <= ArenaCount(); ++arena) photograph(arena, {}, "");
+    photograph(ArenaCount(), {.screenSize = {1080, 2400}}, "-1080x2400");
 }
 
 void RecordSound(const std::string& directory) {

@@ -7,9 +7,9 @@
 /// The legs of the tour. Each writes its files into `directory`, and prints their names.
 namespace Playtest::Tour {
 
-/// Every screen, popup and tutorial step, at that screen size.
-void PhotographScreens(const std::string& directory, Vec2i screenSize);
-/// Each arena in mid-battle.
+/// Every screen, popup and tutorial step, on the screen that a window of that size gives the game.
+void PhotographScreens(const std::string& directory, Vec2i windowSize, Vec2i screenSize);
+/// Each arena in mid-battle, and the last one again on a tall screen at its full size.
 void PhotographArenas(const std::string& directory);
 /// A sheet of all towers at all levels, and one of all enemies.
 void PhotographModels(const std::string& directory);

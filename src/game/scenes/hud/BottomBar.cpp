@@ -43,20 +43,23 @@ CardFace DressCard(const HudFrame& hud, Rect& card) {
     };
 }
 
-TowerSpawnButton& BuildCard(const HudFrame& hud, Rect& row) {
+TowerSpawnButton& BuildCard(const HudFrame& hud, Rect& row, Refusal& refusal) {
     Rect& card = row.AddChild("Card", Centred(Vec2{0}));
     auto& glow = card.AddChild<Panel>("CardGlow", Fill(-5), PanelStyle{hud.theme.colors.goldText, 17});
     glow.SetVisible(false);
     const CardFace face = DressCard(hud, card.AddChild<Panel>("Face", Fill(), hud.theme.Slab(Tone::Card, 13)));
-    return card.Object().Add<TowerSpawnButton>(
-        TowerSpawnButton::Settings{hud.content.towers, face.picture, face.price, face.level, face.name, glow});
+    return card.Object().Add<TowerSpawnButton>(TowerSpawnButton::Settings{
+        hud.content.towers, face.picture, face.price, face.level, face.name, glow, &refusal, hud.texts.notEnoughCoins});
 }
 
 std::vector<TowerSpawnButton*> BuildCards(const HudFrame& hud, Rect& tray, Label& upgradeAllPrice) {
     auto& row = tray.AddChild<Layout>("Cards", Fill(), Grid(1, {4, 4}));
+    // Over the field, above the bar and its strip of upgrade controls.
+    Refusal& refusal =
+        hud.theme.RefusalNote(tray, "CardRefusal", At(kTop, {0, kStripHeight + kStripGap + 47}, {220, 36}));
     std::vector<TowerSpawnButton*> cards;
     for (std::size_t count = hud.content.towers.GetAllUpgradableTowerTypes().size(); cards.size() < count;) {
-        cards.push_back(&BuildCard(hud, row));
+        cards.push_back(&BuildCard(hud, row, refusal));
     }
 
     const LabelledButton summon =
@@ -96,13 +99,18 @@ Label& BuildUpgradeAll(const HudFrame& hud, Rect& strip) {
     Label& price = hud.PricePlate(face, At(ui::kRight, {-8, 2}, {74, 28}), 18);
     auto& refusal = face.Object().Add<FeedbackPlayer>();
     refusal.Add<ShakeStep>(face.Object(), Vec3{5, 0, 0}, 0.3f);
+    // Over the field, above the bar.
+    Refusal& note = hud.theme.RefusalNote(strip, "UpgradeAllRefusal", At(kTopLeft, {0, 47}, {200, 36}));
+    auto& shortOfCoins = face.Object().Add<FeedbackPlayer>();
+    shortOfCoins.Add<CallStep>([&note, &price, &line = hud.texts.notEnoughCoins] { note.Say(line, price); });
 
     auto& control = hud.logic.Add<TowerUpgradeAll>(TowerUpgradeAll::Settings{
         .authored = hud.texts.upgradeAll,
         .towerLevelData = hud.content.towers,
         .upgradeCostText = price,
+        .face = face,
         .upgradeSuccessful = &AddPulse(face, 0.2f),
-        .upgradeFailed = &refusal,
+        .upgradeFailed = &shortOfCoins,
         .upgradeAlreadyMaxed = &refusal,
     });
     face.Object().Add<Button>(Bind(control, &TowerUpgradeAll::UpgradeAll));
@@ -110,7 +118,7 @@ Label& BuildUpgradeAll(const HudFrame& hud, Rect& strip) {
 }
 
 void AddDrawerCard(const HudFrame& hud, Rect& grid, TowerUpgradePanel& panel, const TowerStatCollection& tower,
-                   Vec2 size) {
+                   Vec2 size, Refusal& refusal) {
     const TowerType type = tower.towerType;
     auto& card = grid.AddChild<Panel>(fmt::format("Upgrade{}", NameOf(type)), Centred(size),
                                       hud.theme.Slab(Tone::Secondary, 13));
@@ -120,7 +128,7 @@ void AddDrawerCard(const HudFrame& hud, Rect& grid, TowerUpgradePanel& panel, co
     TowerSpawnButton::SizeText(face.name, face.price, size);
     card.AddChild<Image>("Arrow", At(kTopRight, {5, 5}, {22, 22}), Sprite{"upgrade"});
     auto& button = card.Object().Add<Button>(Bind(panel, [&panel, type] { panel.OnUpgradeAllTowersOfType(type); }));
-    panel.AddType({type, face.level, face.price, button});
+    panel.AddType({type, face.level, face.price, button, &refusal});
 }
 
 /// It lies over the bar, and the match goes on behind it.
@@ -143,14 +151,15 @@ Window& BuildUpgradeDrawer(const HudFrame& hud) {
     hud.theme.IconButton(body, "CloseUpgrades", At(kTopRight, {-8, -9}, {50, 50}), Tone::Danger, {"close"},
                          WithClick(Bind(window, &Window::TurnOff)));
 
-    auto& panel = drawer.Object().Add<TowerUpgradePanel>(hud.texts.upgradeByType.upgradeCost);
+    auto& panel = drawer.Object().Add<TowerUpgradePanel>(hud.texts.upgradeByType.upgradeCost, hud.texts.notEnoughCoins);
+    Refusal& refusal = hud.theme.RefusalNote(body, "DrawerRefusal", TopBand(40, 14, 70));
     auto& grid = body.AddChild<Layout>("Types", Fill(6, 62, 6, 8), Grid(columns, {kDrawerGap, 10}));
     // So that a few types fill the drawer as well as many do.
     const float rowHeight = (height - 70) / float(hasTwoRows ? 2 : 1) - 10;
     const float roomyWidth = (kDrawerWidth - kDrawerGap * float(columns - 1)) / float(columns);
     const float width = std::min({roomyWidth, kWidestDrawerCard, rowHeight / kDrawerCardShape});
     for (const TowerStatCollection& tower : towers) {
-        AddDrawerCard(hud, grid, panel, tower, {width, std::min(rowHeight, width * kDrawerCardShape)});
+        AddDrawerCard(hud, grid, panel, tower, {width, std::min(rowHeight, width * kDrawerCardShape)}, refusal);
     }
     return window;
 }

@@ -39,6 +39,8 @@ TowerOptions BuildTowerOptions(const HudFrame& hud) {
         .titleText = tag.AddChild<Label>("TowerTitle", Fill(10, 0, 10, 0), theme.Text(18)),
         .UpgradeCostText = upgrade.label,
         .SellCostText = sell.label,
+        .upgradeRefusal = &theme.RefusalNote(panel, "UpgradeRefusal", At(kTop, {0, 36}, {200, 36})),
+        .shortOfCoins = hud.texts.notEnoughCoins,
     });
     upgrade.button.clicked.Add(Bind(interactor, &TowerInteractor::OnUpgradeTowerClicked));
     sell.button.clicked.Add(Bind(interactor, &TowerInteractor::OnSellTowerClicked));

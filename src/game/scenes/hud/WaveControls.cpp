@@ -43,7 +43,8 @@ void BuildTimer(const HudFrame& hud) {
     const PanelStyle pill{theme.colors[Tone::Well].face, 19, 3, theme.colors.ink};
     auto& clock = timer.AddChild<Panel>("Clock", At(kLeft, {8, 0}, {120, 36}), pill);
     clock.AddChild<Image>("Icon", Around(kLeft, {16, 1}, {38, 38}), Sprite{"timer"});
-    auto& ribbon = timer.AddChild<Panel>("WaveRibbon", At(kLeft, {-16, 0}, {224, 42}), theme.Slab(Tone::Secondary, 14));
+    // A banner that comes out of the screen's edge: its other end lies well beyond it.
+    auto& ribbon = timer.AddChild<Panel>("WaveRibbon", At(kLeft, {-28, 0}, {240, 42}), theme.Slab(Tone::Secondary, 14));
 
     auto& kinds = timer.AddChild<Layout>("Kinds", At(kTopLeft, {8, -43}, {120, 0}), Row(2, kTopLeft));
     std::vector<Image*> icons;
@@ -65,7 +66,7 @@ void BuildTimer(const HudFrame& hud) {
         .containerMain = timer,
         .containerRibbon = ribbon,
         .waveTimerText = clock.AddChild<Label>("WaveTime", Fill(36, 0, 10, 0), theme.Text(21)),
-        .waveTimerRibbonText = ribbon.AddChild<Label>("RibbonText", Fill(24, 0, 10, 4), theme.Text(20)),
+        .waveTimerRibbonText = ribbon.AddChild<Label>("RibbonText", Fill(40, 0, 12, 4), theme.Text(20)),
     });
 }
 

@@ -66,9 +66,10 @@ void BuildTabBar(ui::Rect& canvas, MainMenuController& menu, const Content& cont
         auto& face = row.AddChild<ui::Panel>(
             std::move(name), ui::Centred({0, isOpen ? kOpenTabHeight : kClosedTabHeight}), theme.Slab(Tone::Panel, 20));
         face.style.gloss = kWhite.WithAlpha(0.14f);
-        face.AddChild<ui::Image>("Icon", ui::At(ui::kTop, {0, -10}, {68, 68}), std::move(icon));
-        auto& helpText = face.AddChild<ui::Label>("Caption", ui::TopBand(26, 80, 10), theme.Text(25), caption);
-        helpText.SetVisible(isOpen);
+        // The caption keeps to the part above the screen's edge, and the icon grows as the tab rises.
+        auto& helpText =
+            face.AddChild<ui::Label>("Caption", ui::BottomBand(24, kTabSunk + 5, 6), theme.Text(22), caption);
+        face.AddChild<ui::Image>("Icon", ui::Fill(8, 7, 8, kTabSunk + 31), std::move(icon));
         auto& button =
             face.Object().Add<ui::Button>(Bind(tabSwitch, [&tabSwitch, state] { tabSwitch.SetState(state); }));
         return std::pair{

@@ -65,6 +65,7 @@ UiRunePopup& BuildRunePopup(ui::Rect& canvas, const Content& content) {
         .statText = body.AddChild<ui::Label>("RuneStat", ui::TopBand(44, 338, 30), theme.GoldText(38)),
         .equipButtonText = action.label,
         .costText = action.face.AddChild<ui::Label>("Price", action.label.Place(), theme.Text(33)),
+        .actionButton = action.face,
         .toolTip = bubble.AddChild<ui::Label>("ToolTipText", ui::Fill(14, 0, 14, 4), theme.Text(28)),
         .toolTipBubble = bubble,
         .toolTipDuration = 1.6f,

@@ -94,6 +94,16 @@ std::vector<UiRuneSlot*> BuildSlots(ui::Rect& parent, const Content& content, Ui
     return slots;
 }
 
+/// The strip of towers runs on past the screen's right edge, and fades into it there, as a list that scrolls.
+void BuildEdgeFade(ui::Rect& screen, Color backdrop) {
+    constexpr float kWidth = 44;
+    const ui::Placement edge =
+        ui::Around(ui::kTopRight, {-kWidth / 2, -kMenuTopBar - 2 - kTowerRowHeight / 2}, {kTowerRowHeight, kWidth});
+    // A gradient runs from top to bottom, so the panel is turned a quarter: its top goes to the left.
+    auto& fade = screen.AddChild<ui::Panel>("TowersFade", edge, ui::PanelStyle{{backdrop.WithAlpha(0), backdrop}});
+    fade.Object().SetLocalRotation(EulerRotation({0, 0, 90}));
+}
+
 std::string RarityTabName(Rarity rarity) { return fmt::format("{}Runes", NameOf(rarity)); }
 
 /// Returns what each tab shows while it is chosen.
@@ -137,6 +147,7 @@ void BuildRuneScreen(ui::Rect& screen, ui::Rect& popupCanvas, const Content& con
     UiRunePopup& popup = BuildRunePopup(popupCanvas, content);
 
     ui::Rect& towerRow = screen.AddChild("RuneTowers", ui::TopBand(kTowerRowHeight, kMenuTopBar + 2));
+    BuildEdgeFade(screen, content.menu.runes.backdrop.top);
     ui::Rect& below = screen.AddChild("Below", ui::Fill(8, kMenuTopBar + kTowerRowHeight, 8, kMenuBottomBar + 24));
     ui::Panel& tower = theme.Panel(below, "Tower", ui::Share({0, 0.6f}, ui::kTopRight, 4));
     ui::Panel& collection = theme.Panel(below, "Collection", ui::Share(ui::kBottomLeft, {1, 0.6f}, 4));

@@ -14,7 +14,8 @@ ui::Button& BuildSettings(ui::Rect& gearParent, ui::Placement gearPlace, ui::Rec
     ui::Rect& holder = popupCanvas.AddChild("Settings");
     const PopupFrame popup =
         theme.Popup(holder, "SettingsPopup", {456, 372}, inMatch ? texts.pausedTitle : texts.title);
-    auto& sound = theme.SwitchRow(popup.body, "SoundSwitch", ui::TopBand(84, 58, 24), {"sound"}, texts.sound);
+    auto& sound =
+        theme.SwitchRow(popup.body, "SoundSwitch", ui::TopBand(84, 58, 24), {"sound"}, texts.sound, {"sound_off"});
     auto& vibration =
         theme.SwitchRow(popup.body, "VibrationSwitch", ui::TopBand(84, 154, 24), {"vibration"}, texts.vibration);
 

@@ -81,7 +81,8 @@ TalentCell& BuildCell(ui::Rect& tree, ui::Rect& lines, const Content& content, c
     return view;
 }
 
-TalentPurchasePopup& BuildPopup(ui::Rect& canvas, const Theme& theme, const MenuContent::Talents& texts) {
+TalentPurchasePopup& BuildPopup(ui::Rect& canvas, const Theme& theme, const MenuContent::Talents& texts,
+                                std::string_view notEnoughGems) {
     const PopupFrame frame = theme.Popup(canvas, "TalentPopup", {456, 520}, "", Tone::Epic);
     auto& stage = frame.body.AddChild<ui::Panel>("Stage", ui::TopBand(240, 52, 24), ui::PanelStyle{texts.backdrop, 20});
     theme.Rays(stage, ui::Centred({400, 400}), kWhite.WithAlpha(0.4f));
@@ -100,6 +101,8 @@ TalentPurchasePopup& BuildPopup(ui::Rect& canvas, const Theme& theme, const Menu
             frame.body.AddChild<ui::Label>("Owned", foot, theme.GoldText(34), "<sprite=check> " + texts.owned),
         .freeText = texts.free,
         .notKeptText = texts.notKept,
+        .refusal = theme.RefusalNote(frame.body, "TalentRefusal", ui::At(ui::kBottom, {0, 120}, {300, 44})),
+        .notEnoughText = std::string{notEnoughGems},
     });
     buy.button.clicked.Add(Bind(popup, &TalentPurchasePopup::OnBuyTalent));
     theme.CloseButton(frame.body, "TalentClose", Bind(popup, &TalentPurchasePopup::ClosePopUp));
@@ -124,7 +127,7 @@ void BuildTalentScreen(ui::Rect& screen, ui::Rect& popupCanvas, const Content& c
     BuildHeading(screen, theme, content.menu.talents.tab);
     screen.Object().Add<TalentPanel>(TalentPanel::Settings{
         .talentCellsReference = std::move(cells),
-        .buyPopupLaunch = BuildPopup(popupCanvas, theme, content.menu.talents),
+        .buyPopupLaunch = BuildPopup(popupCanvas, theme, content.menu.talents, content.menu.runes.notEnoughGems),
         .tree = view.Object().Add<ui::ScrollView>(tree),
     });
 }

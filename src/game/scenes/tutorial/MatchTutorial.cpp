@@ -8,6 +8,7 @@
 #include "game/screens/tutorial/FTUE_GridBlocker.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Sway.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/GroundDecal.h"
 
@@ -26,10 +27,14 @@ FTUE_GridBlocker& BuildGridBlocker(SceneObject& root, const HudFrame& hud) {
         slab.SetLayer(Layers::kPlacementBlocker);
         slab.Add<BoxCollider>(BoxSettings{.size = {kBlockerReach, 0.2f, kBlockerReach}, .centre = kUp * 0.1f});
     }
+    // A gold frame round the tiles on offer, a breath of light in it and a beating mark on the best one: the
+    // tiles keep their own colours, so that it reads as a highlight and not as a glare.
     const Color gold = hud.theme.colors.goldText.top;
-    blocker.AddChild("Opening").Add<GroundDecal>(DecalShape::Square, kOpening / 2, kWhite);
-    blocker.AddChild("Light").Add<GroundDecal>(DecalShape::Glow, kOpening * 0.7f, gold.WithAlpha(0.7f));
-    blocker.AddChild("Suggestion").Add<GroundDecal>(DecalShape::Square, kTile / 2, kWhite);
+    blocker.AddChild("Opening").Add<GroundDecal>(DecalShape::Square, kOpening / 2, gold);
+    blocker.AddChild("Light").Add<GroundDecal>(DecalShape::Glow, kOpening * 0.55f, gold.WithAlpha(0.2f));
+    SceneObject& suggestion = blocker.AddChild("Suggestion");
+    suggestion.Add<GroundDecal>(DecalShape::Square, kTile * 0.42f, kWhite.WithAlpha(0.9f));
+    suggestion.Add<ui::Sway>(ui::SwaySettings{.period = 1.1f, .pulse = 0.1f});
     return hud.logic.Add<FTUE_GridBlocker>(hud.arena, blocker);
 }
 

@@ -44,7 +44,8 @@ void BuildTutorialOverlay(SceneObject& root, const Content& content, std::vector
     medal.AddChild<Image>("Crown", Centred({58, 58}, {0, 2}), Sprite{"crown"});
     TextStyle speech = theme.Text(23, kLeft);
     speech.wraps = true;
-    auto& hint = bubble.AddChild<Panel>("TapHint", Around(kBottomRight, {-112, -2}, {176, 32}),
+    // Inside the bubble, which grows to hold it: hanging below, it covered what lay there.
+    auto& hint = bubble.AddChild<Panel>("TapHint", At(kBottomRight, {-18, 12}, {176, 32}),
                                         PanelStyle{theme.colors[Tone::Accent].face, 16, 3, theme.colors.ink});
     hint.AddChild<Label>("Text", Fill(10, 0, 10, 0), theme.Text(18), content.hud.tapToContinue);
     hint.Object().Add<Sway>(SwaySettings{.period = 1.2f, .pulse = 0.04f});

@@ -21,6 +21,7 @@ void TowerInteractor::OnSellTowerClicked() {
 
 void TowerInteractor::OnUpgradeTowerClicked() {
     TowerBase* tower = ShownTower();
+    if (tower) RefuseIfUnaffordable(*tower);
     if (!tower || !TowerTrade::Upgrade(*tower, settings.towerLevelData)) return;
     AdvanceIntroduction();
     EventController::TriggerEvent(EventID::EVENT_TOWER_INVALID_PLACEMENT);
@@ -30,6 +31,13 @@ void TowerInteractor::OnUpgradeTowerClicked() {
 bool TowerInteractor::CanUpgrade(const TowerBase& tower) const {
     const std::optional<int> cost = TowerTrade::UpgradePrice(tower, settings.towerLevelData);
     return tower.pTowerType() != TowerType::Wall && cost && Coins::Cover(*cost);
+}
+
+void TowerInteractor::RefuseIfUnaffordable(const TowerBase& tower) const {
+    const std::optional<int> cost = TowerTrade::UpgradePrice(tower, settings.towerLevelData);
+    if (cost && !Coins::Cover(*cost) && settings.upgradeRefusal) {
+        settings.upgradeRefusal->Say(settings.shortOfCoins, settings.UpgradeCostText);
+    }
 }
 
 TowerBase* TowerInteractor::ShownTower() const {
@@ -86,10 +94,11 @@ void TowerInteractor::PopulateTowerOptionsPanel(const TowerBase& tower) {
     settings.titleText.Format(settings.authored.title, name, tower.CurrentLevel() + 1);
     ShowPrice(settings.SellCostText, CurrencyType::CURRENCY_COIN, TowerTrade::SellPrice(tower, table));
     if (const std::optional<int> cost = TowerTrade::UpgradePrice(tower, table)) {
-        ShowPrice(settings.UpgradeCostText, CurrencyType::CURRENCY_COIN, *cost, Coins::Cover(*cost));
+        ShowPrice(settings.UpgradeCostText, CurrencyType::CURRENCY_COIN, *cost);
+        ShowAffordable(settings.UpgradePanel, settings.UpgradeCostText, Coins::Cover(*cost));
     } else {
         settings.UpgradeCostText.SetText("MAX");
-        settings.UpgradeCostText.SetColor(kWhite);
+        ShowAffordable(settings.UpgradePanel, settings.UpgradeCostText, true);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/catalog/HudData.h"
+#include "game/screens/theme/PriceLabel.h"
 #include "game/units/towers/TowerBase.h"
 #include "platform/ui/Label.h"
 
@@ -20,6 +21,9 @@ public:
         ui::Label& titleText;
         ui::Label& UpgradeCostText;
         ui::Label& SellCostText;
+        /// Says `shortOfCoins` when an upgrade that the coins do not cover is pressed.
+        Refusal* upgradeRefusal = nullptr;
+        std::string_view shortOfCoins;
     };
 
     explicit TowerInteractor(const Settings& inSettings) : settings(inSettings) {}
@@ -38,6 +42,7 @@ private:
     void OnDisable() override { subscriptions.Clear(); }
     void OnAfterFrame(float deltaTime) override;
     void ShowTowerOptions(EventPayload arg);
+    void RefuseIfUnaffordable(const TowerBase& tower) const;
     void HidePanel() { ToggleOptionsPanel(false); }
     void OnFTUEEnded(EventPayload arg);
     void ToggleOptionsPanel(bool isActive);

@@ -25,7 +25,10 @@ void TowerSpawnButton::SizeText(ui::Label& name, ui::Label& price, Vec2 size) {
 bool TowerSpawnButton::IsAffordable() const { return Coins::Cover(coinCostValue); }
 
 void TowerSpawnButton::OnButtonPressed() {
-    if (!IsAffordable()) return;
+    if (!IsAffordable()) {
+        if (settings.refusal) settings.refusal->Say(settings.shortOfCoins, settings.coinCost);
+        return;
+    }
     EventController::TriggerEvent(EventID::EVENT_TOWER_SELECTED, currentTowerType);
     settings.glowFrame.SetVisible(true);
 }

@@ -2,6 +2,7 @@
 
 #include "game/catalog/TowerLevelData.h"
 #include "game/kit/EventController.h"
+#include "game/screens/theme/PriceLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -19,6 +20,9 @@ public:
         ui::Label& displayName;
         /// Lit from the press until the tower is placed or discarded.
         ui::Rect& glowFrame;
+        /// Says `shortOfCoins` when the card is pressed without the coins for it.
+        Refusal* refusal = nullptr;
+        std::string_view shortOfCoins;
     };
 
     explicit TowerSpawnButton(const Settings& inSettings) : settings(inSettings) {}

@@ -8,7 +8,9 @@
 namespace Orvane::Valdrost {
 
 void TowerUpgradeAll::UpgradeAll() {
-    if (Coins::Cover(currentCost) && UpgradeAllTowerTypes()) UpgradeAllTowersInGame();
+    // A press that the coins do not cover is answered, though nothing is spent.
+    if (!Coins::Cover(currentCost)) return PlayIfSet(settings.upgradeFailed);
+    if (UpgradeAllTowerTypes()) UpgradeAllTowersInGame();
 }
 
 bool TowerUpgradeAll::UpgradeAllTowerTypes() {
@@ -50,7 +52,9 @@ void TowerUpgradeAll::OnEnable() {
     subscriptions.Listen(EventID::EVENT_TOWER_DESTROYED, Bind(*this, &TowerUpgradeAll::RemovePlacedTower));
 }
 
-void TowerUpgradeAll::OnFrame(float) { TintPrice(settings.upgradeCostText, Coins::Cover(currentCost)); }
+void TowerUpgradeAll::OnFrame(float) {
+    ShowAffordable(settings.face, settings.upgradeCostText, Coins::Cover(currentCost));
+}
 
 void TowerUpgradeAll::UpdateUI() {
     currentCost = settings.authored.upgradeData.GetCostForLevel(currentLevel);

@@ -13,6 +13,8 @@ public:
         const HudData::UpgradeAll& authored;
         const TowerLevelData& towerLevelData;
         ui::Label& upgradeCostText;
+        /// Looks unavailable while the coins do not cover the price.
+        ui::Rect& face;
         /// Each may be null.
         FeedbackPlayer* upgradeSuccessful = nullptr;
         FeedbackPlayer* upgradeFailed = nullptr;

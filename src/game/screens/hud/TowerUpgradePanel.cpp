@@ -9,7 +9,7 @@
 namespace Orvane::Valdrost {
 
 void TowerUpgradePanel::OnUpgradeAllTowersOfType(TowerType towerType) {
-    if (!Coins::TrySpend(Price())) return;
+    if (!Coins::TrySpend(Price())) return Refuse(towerType);
     AudioHandler::PlayTowerUpgradeAudio();
     TowerUpgradeTracker::Instance()->UpgradeTowerByType(towerType);
     ++upgradeIndex;
@@ -21,11 +21,14 @@ void TowerUpgradePanel::UpdateData() {
     const bool affordable = Coins::Cover(Price());
     for (const TowerLevelTracker& type : levelLabels) {
         ShowPrice(type.costLabel, CurrencyType::CURRENCY_COIN, Price(), affordable);
-        type.button.SetInteractable(affordable);
-        // Fully grey, the red price could not be read.
-        type.button.Element().SetGrey(affordable ? 0 : 0.4f);
+        ShowAffordable(type.button.Element(), type.costLabel, affordable);
         type.Label.Format("{}", std::max(TowerUpgradeTracker::Instance()->GetTowerLevel(type.towerType), 1));
     }
+}
+
+void TowerUpgradePanel::Refuse(TowerType towerType) const {
+    const auto found = std::ranges::find(levelLabels, towerType, &TowerLevelTracker::towerType);
+    if (found != levelLabels.end() && found->refusal) found->refusal->Say(shortOfCoins, found->costLabel);
 }
 
 ui::Label* TowerUpgradePanel::GetTextLabel(TowerType towerType) const {

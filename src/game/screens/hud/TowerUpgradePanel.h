@@ -2,6 +2,7 @@
 
 #include "game/kit/EventController.h"
 #include "game/kit/TowerType.h"
+#include "game/screens/theme/PriceLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -14,13 +15,17 @@ struct TowerLevelTracker {
     ui::Label& Label;
     ui::Label& costLabel;
     ui::Button& button;
+    /// Says why a purchase was refused.
+    Refusal* refusal = nullptr;
 };
 
 /// Sells upgrades of one tower type at a time. Every purchase makes the next dearer, whatever its type.
 /// It keeps its prices and levels up to date while it is open.
 class TowerUpgradePanel final : public Component {
 public:
-    explicit TowerUpgradePanel(int inUpgradeCost) : upgradeCost(inUpgradeCost) {}
+    /// `inShortOfCoins` is said over a card that the coins do not cover, when it is pressed.
+    TowerUpgradePanel(int inUpgradeCost, std::string inShortOfCoins = {})
+        : upgradeCost(inUpgradeCost), shortOfCoins(std::move(inShortOfCoins)) {}
 
     void AddType(const TowerLevelTracker& type) { levelLabels.push_back(type); }
     void OnUpgradeAllTowersOfType(TowerType towerType);
@@ -33,7 +38,10 @@ private:
     void OnDisable() override { subscriptions.Clear(); }
     int Price() const;
 
+    void Refuse(TowerType towerType) const;
+
     int upgradeCost;
+    std::string shortOfCoins;
     std::vector<TowerLevelTracker> levelLabels;
     int upgradeIndex = 0;
     Subscriptions subscriptions;

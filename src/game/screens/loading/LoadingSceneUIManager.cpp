@@ -11,7 +11,8 @@ void LoadingSceneUIManager::ReEnableUI() {
     settings.closeUIFeedback.Stop();
     settings.progressSlider.SetVisible(false);
     settings.titleImage.SetLocalScale(Vec3{1});
-    Object().Get<ui::Rect>().SetOpacity(1);
+    settings.picture.SetVisible(true);
+    settings.cover.SetOpacity(0);
     Object().SetActive(true);
 }
 

@@ -11,8 +11,11 @@ public:
     struct Settings {
         ui::ProgressBar& progressSlider;
         SceneObject& titleImage;
-        /// Fades the screen's element out. When it has played, the screen is hidden.
+        /// Takes the screen away. When it has played, the screen is hidden.
         FeedbackPlayer& closeUIFeedback;
+        /// What the screen shows, and a plain colour that comes over it as it closes.
+        ui::Rect& picture;
+        ui::Rect& cover;
     };
 
     explicit LoadingSceneUIManager(const Settings& inSettings);

@@ -20,7 +20,6 @@ void BottomHUDController::OnStart() {
 void BottomHUDController::OnSegmentChanged(int value) {
     if (_previousState != -1) {
         AudioHandler::PlayGenericButtonClickAudio();
-        for (const auto& [state, tab] : settings.tabs) tab.helpText.SetVisible(state == value);
         const Tab& left = settings.tabs.at(_previousState);
         left.image.style.fill = settings.colorInActive;
         left.height.RunTo(settings.closedHeight);
@@ -28,6 +27,8 @@ void BottomHUDController::OnSegmentChanged(int value) {
     }
     _previousState = value;
     settings.tabs.at(value).image.style.fill = settings.colorActive;
+    // Every tab says where it leads; the open one says it loudest.
+    for (const auto& [state, tab] : settings.tabs) tab.helpText.SetOpacity(state == value ? 1 : kClosedCaptionOpacity);
 }
 
 void BottomHUDController::OnFTUEProgress(EventPayload arg) {

@@ -19,7 +19,7 @@ public:
     struct Tab {
         ui::Button& button;
         ui::Panel& image;
-        /// Shown only on the open tab.
+        /// Dimmer on the tabs that are not open.
         ui::Rect& helpText;
         ui::HeightTransition& height;
     };
@@ -31,6 +31,8 @@ public:
         ui::Gradient colorActive, colorInActive;
         float openHeight = 0, closedHeight = 0;
     };
+
+    static constexpr float kClosedCaptionOpacity = 0.7f;
 
     explicit BottomHUDController(Settings inSettings) : settings(std::move(inSettings)) {}
 

@@ -18,7 +18,8 @@ void TalentCell::SetupCell() {
     Object().Get<ui::Rect>().interactive = !isLocked;
 
     settings.displayImage.sprite = settings.data.DisplaySprite;
-    settings.displayImage.SetGrey(bought ? 0 : 1);
+    // Each picture keeps enough of its colour to be told from its neighbours without a tap.
+    settings.displayImage.SetGrey(bought ? 0 : isLocked ? kLockedGrey : kOnOfferGrey);
     settings.bgGradient.style.fill =
         bought ? settings.purchasedColors.Offset(0.5f) : settings.lockedColors.Offset(-0.5f);
     settings.bgGradient.style.lipColor = settings.bgGradient.style.fill.bottom.Shaded(0.65f);

@@ -29,6 +29,9 @@ public:
         std::vector<Link> links;
     };
 
+    /// How grey the picture of a talent that is not bought is.
+    static constexpr float kOnOfferGrey = 0.2f, kLockedGrey = 0.6f;
+
     explicit TalentCell(Settings inSettings) : settings(std::move(inSettings)) {}
 
     Signal<const TalentInfoSO&> OnClickCallback;

@@ -22,15 +22,15 @@ void TalentPurchasePopup::OpenPopupWithData(const TalentInfoSO& obj, bool inCanB
     settings.displayImage.sprite = obj.DisplaySprite;
     settings.buyButton.SetVisible(!bought);
     settings.boughtMark.SetVisible(bought);
-    ShowTalentPrice(settings.cost, obj, settings.freeText, inCanBuy);
     currentTalent = &obj;
+    ShowBuyButton(inCanBuy);
     canBuy = inCanBuy && !bought;
     if (inCanBuy && bought) Log::Warning("You have already bought it why is this still can buy? {0}", obj.DisplayTitle);
 }
 
 void TalentPurchasePopup::OnBuyTalent() {
     // One purchase for each opening, however often the button is hit.
-    if (!std::exchange(canBuy, false)) return;
+    if (!std::exchange(canBuy, false)) return ExplainRefusal();
     AudioHandler::PlayGenericUIButtonClickAudio();
     if (!Buy(*currentTalent)) {
         // Nothing was taken, so the button may try again.
@@ -71,6 +71,17 @@ bool TalentPurchasePopup::AddTalent(const TalentInfoSO& obj) {
 }
 
 void TalentPurchasePopup::ShowNotKept() { settings.description.SetText(settings.notKeptText); }
+
+void TalentPurchasePopup::ShowBuyButton(bool affordable) {
+    ShowTalentPrice(settings.cost, *currentTalent, settings.freeText, affordable);
+    ShowAffordable(settings.buyButton, settings.cost, affordable);
+}
+
+void TalentPurchasePopup::ExplainRefusal() {
+    const bool isOnOffer =
+        settings.popup.IsOn() && currentTalent && !currentTalent->IsBought(PlayerRecord().PurchasedTalents);
+    if (isOnOffer) settings.refusal.Say(settings.notEnoughText, settings.cost);
+}
 
 void TalentPurchasePopup::ClosePopUp() {
     AudioHandler::PlayGenericUIButtonClickAudio();

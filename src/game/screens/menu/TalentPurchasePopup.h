@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/catalog/TalentInfoSO.h"
+#include "game/screens/theme/PriceLabel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
@@ -25,6 +26,9 @@ public:
         std::string freeText;
         /// Takes the description's place when a purchase could not be stored.
         std::string notKeptText;
+        /// Says `notEnoughText` when the buy button is pressed without the gems for it.
+        Refusal& refusal;
+        std::string notEnoughText;
     };
 
     explicit TalentPurchasePopup(Settings inSettings) : settings(std::move(inSettings)) {}
@@ -42,6 +46,8 @@ public:
 
 private:
     void ShowNotKept();
+    void ShowBuyButton(bool affordable);
+    void ExplainRefusal();
 
     Settings settings;
     const TalentInfoSO* currentTalent = nullptr;

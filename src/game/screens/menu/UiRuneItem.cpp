@@ -15,8 +15,10 @@ void UiRuneItem::Init(const PlayerRune& rune, bool forceActive) {
     settings.containerLocked.SetVisible(!active && !rune.isOwned);
 
     const RuneUiMapSO::RuneUiMapData icons = settings.runeUiMapSO.GetRuneUiMapData(data.runeType, data.rarity);
-    settings.runeIcon.sprite = active ? icons.runeIcon : icons.greyRuneIcon;
-    settings.ribbonImage.style = active ? settings.ribbonMap.at(data.rarity) : settings.greyBg;
+    // A rune that is worn is the player's as much as one that is free: only one still to be bought is grey.
+    const bool owned = forceActive || rune.isOwned;
+    settings.runeIcon.sprite = owned ? icons.runeIcon : icons.greyRuneIcon;
+    settings.ribbonImage.style = owned ? settings.ribbonMap.at(data.rarity) : settings.greyBg;
     settings.rarityText.SetText(data.runeName);
     settings.inUseRarityText.SetText(data.runeName);
     ShowPrice(settings.costText, CurrencyType::CURRENCY_GEM, data.runeCost);

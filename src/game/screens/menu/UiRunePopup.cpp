@@ -55,7 +55,8 @@ void UiRunePopup::UpdateText() {
 
 void UiRunePopup::SetButtonText() {
     settings.costText.SetVisible(!currentPlayerRune.isOwned);
-    ShowPrice(settings.costText, CurrencyType::CURRENCY_GEM, Rune().runeCost, CanAfford());
+    ShowPrice(settings.costText, CurrencyType::CURRENCY_GEM, Rune().runeCost);
+    ShowAffordable(settings.actionButton, settings.costText, currentPlayerRune.isOwned || CanAfford());
     settings.equipButtonText.SetVisible(currentPlayerRune.isOwned);
     const bool isWorn = currentPlayerRune.towerType != TowerType::None;
     settings.equipButtonText.SetText(isWorn ? settings.texts.unEquip : settings.texts.equip);
@@ -72,7 +73,7 @@ bool UiRunePopup::CanAfford() const {
 }
 
 void UiRunePopup::OnClickEquip() {
-    if (!currentPlayerRune.isOwned) return CanAfford() ? Purchase() : ShowToolTip(settings.texts.notEnoughGems);
+    if (!currentPlayerRune.isOwned) return CanAfford() ? Purchase() : RefuseUnaffordable();
 
     FTUEController::Instance()->ProgressFTUEPhase(FTUEData::kRunesStage);
     if (LacksSlot()) ShowToolTip(settings.texts.cannotEquip);
@@ -91,6 +92,12 @@ void UiRunePopup::Purchase() {
 }
 
 void UiRunePopup::ShowNotKept() { ShowToolTip(settings.texts.notKept); }
+
+void UiRunePopup::RefuseUnaffordable() {
+    ShowToolTip(settings.texts.notEnoughGems);
+    Tween::Cancel(priceShake);
+    priceShake = ShakePrice(settings.costText);
+}
 
 void UiRunePopup::ShowToolTip(std::string_view text) {
     SceneObject& bubble = settings.toolTipBubble.Object();

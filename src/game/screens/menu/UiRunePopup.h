@@ -21,6 +21,8 @@ public:
         ui::Label& statText;
         ui::Label& equipButtonText;
         ui::Label& costText;
+        /// Looks unavailable while the gems do not cover the price.
+        ui::Rect& actionButton;
         /// The text, in a bubble that shrinks away.
         ui::Label& toolTip;
         ui::Rect& toolTipBubble;
@@ -53,6 +55,7 @@ private:
     void ShowToolTip(std::string_view text);
     void Purchase();
     void ShowNotKept();
+    void RefuseUnaffordable();
 
     const RuneData& Rune() const { return currentPlayerRune.rune.value(); }
     bool LacksSlot() const { return !canEquip && currentPlayerRune.towerType == TowerType::None; }
@@ -60,7 +63,7 @@ private:
     Settings settings;
     Action onClickEquip;
     PlayerRune currentPlayerRune;
-    TweenId tooltipTween{};
+    TweenId tooltipTween{}, priceShake{};
     bool canEquip = false;
 };
 

@@ -14,6 +14,33 @@ std::string_view IconName(CurrencyType currency) {
 
 void TintPrice(ui::Label& label, bool affordable) { label.SetColor(affordable ? kWhite : kRed); }
 
+void ShowAffordable(ui::Rect& control, ui::Label& price, bool affordable) {
+    control.SetGrey(affordable ? 0 : kUnaffordableGrey);
+    TintPrice(price, affordable);
+}
+
+Refusal::Refusal(ui::Rect& inBubble, ui::Label& inLine) : bubble(inBubble), line(inLine) {
+    bubble.Object().SetLocalScale(Vec3{0});
+}
+
+TweenId ShakePrice(ui::Rect& price) {
+    constexpr float kSeconds = 0.4f, kUnits = 7, kShakes = 4;
+    SceneObject& shaken = price.Object();
+    return Tween::Run(shaken, {kSeconds, Ease::Linear}, [&shaken](float progress) {
+        const float swing = std::sin(progress * kShakes * 2 * glm::pi<float>()) * (1 - progress);
+        shaken.SetLocalPosition(Vec3{swing * kUnits, 0, 0});
+    });
+}
+
+void Refusal::Say(std::string_view why, ui::Rect& price) {
+    line.SetText(why);
+    Tween::Cancel(shrink);
+    bubble.Object().SetLocalScale(Vec3{1});
+    shrink = Tween::Scale(bubble.Object(), Vec3{0}, {kSeconds, Ease::InQuart});
+    Tween::Cancel(shake);
+    shake = ShakePrice(price);
+}
+
 void ShowPrice(ui::Label& label, CurrencyType currency, int price, bool affordable) {
     label.Format("<sprite={}>{}", IconName(currency), price);
     TintPrice(label, affordable);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kit/CurrencyType.h"
+#include "platform/animation/Tween.h"
 #include "platform/ui/Label.h"
 
 namespace Orvane::Valdrost {
@@ -12,5 +13,30 @@ std::string_view IconName(CurrencyType currency);
 void TintPrice(ui::Label& label, bool affordable);
 /// Writes a price after its currency's icon, and tints it.
 void ShowPrice(ui::Label& label, CurrencyType currency, int price, bool affordable = true);
+
+/// How grey a control is while the player cannot pay for it. Its red price can still be read.
+inline constexpr float kUnaffordableGrey = 0.4f;
+/// Greys a control that the player cannot pay for, and tints its price. It can still be pressed, to say why not.
+void ShowAffordable(ui::Rect& control, ui::Label& price, bool affordable);
+
+/// Shakes a price that could not be paid, which must rest at its placement. Returns the tween.
+TweenId ShakePrice(ui::Rect& price);
+
+/// Says why a control has not done what it was pressed for: its price shakes, and a short line pops up in a
+/// bubble and shrinks away.
+class Refusal final : public Component {
+public:
+    static constexpr float kSeconds = 1.5f;
+
+    Refusal(ui::Rect& inBubble, ui::Label& inLine);
+
+    /// `price` must rest at its placement.
+    void Say(std::string_view why, ui::Rect& price);
+
+private:
+    ui::Rect& bubble;
+    ui::Label& line;
+    TweenId shrink{}, shake{};
+};
 
 }  // namespace Orvane::Valdrost

@@ -115,20 +115,30 @@ Button& Theme::IconButton(Rect& parent, std::string name, Placement where, Tone 
     return face.Object().Add<Button>(std::move(onClick));
 }
 
-Toggle& Theme::SwitchRow(Rect& parent, std::string name, Placement where, Sprite icon, std::string_view text) const {
+Toggle& Theme::SwitchRow(Rect& parent, std::string name, Placement where, Sprite icon, std::string_view text,
+                         Sprite offIcon) const {
     auto& row = parent.AddChild<ui::Panel>(std::move(name), where, Flat(Tone::Well, 18));
-    row.AddChild<Image>("Icon", At(kLeft, {16, 0}, {48, 48}), std::move(icon));
     row.AddChild<Label>("Caption", Fill(78, 0, 124, 0), Text(27, kLeft), text);
-    Rect& onLook = SwitchLook(row, true);
-    return row.Object().Add<Toggle>(onLook, SwitchLook(row, false));
+    Rect& onLook = SwitchLook(row, true, icon);
+    Rect& offLook = SwitchLook(row, false, offIcon ? std::move(offIcon) : std::move(icon));
+    return row.Object().Add<Toggle>(onLook, offLook);
 }
 
-Rect& Theme::SwitchLook(Rect& row, bool on) const {
+Rect& Theme::SwitchLook(Rect& row, bool on, Sprite icon) const {
+    Rect& look = row.AddChild(on ? "On" : "Off");
+    look.AddChild<Image>("Icon", At(kLeft, {16, 0}, {48, 48}), std::move(icon));
     const PanelStyle groove{colors[on ? Tone::Good : Tone::Muted].face, 22, kOutline, colors.ink};
-    auto& track = row.AddChild<ui::Panel>(on ? "On" : "Off", At(ui::kRight, {-18, 0}, {96, 44}), groove);
+    auto& track = look.AddChild<ui::Panel>("Track", At(ui::kRight, {-18, 0}, {96, 44}), groove);
     const PanelStyle knob{{colors.text, colors.softText}, 26, kOutline, colors.ink, 4, colors[Tone::Muted].face.top};
     track.AddChild<ui::Panel>("Knob", Centred({52, 52}, {on ? 24 : -24, 0}), knob);
-    return track;
+    return look;
+}
+
+Refusal& Theme::RefusalNote(Rect& parent, std::string name, Placement where) const {
+    const float height = where.size.y;
+    auto& bubble = parent.AddChild<ui::Panel>(std::move(name), where, Slab(Tone::Danger, std::min(height / 2, 16.0f)));
+    auto& line = bubble.AddChild<Label>("Line", Fill(10, 0, 10, 4), Text(std::max(height * 0.5f, 16.0f)));
+    return bubble.Object().Add<Refusal>(bubble, line);
 }
 
 PopupFrame Theme::Popup(Rect& canvas, std::string name, Vec2 size, std::string_view title, Tone ribbon) const {

@@ -85,9 +85,12 @@ public:
                               Action onClick = {}) const;
     ui::Button& IconButton(ui::Rect& parent, std::string name, ui::Placement where, Tone tone, Sprite icon,
                            Action onClick = {}) const;
-    /// A row with an icon, a caption and a switch. All of it can be tapped.
-    ui::Toggle& SwitchRow(ui::Rect& parent, std::string name, ui::Placement where, Sprite icon,
-                          std::string_view text) const;
+    /// A row with an icon, a caption and a switch. All of it can be tapped. With an `offIcon`, that shows while off.
+    ui::Toggle& SwitchRow(ui::Rect& parent, std::string name, ui::Placement where, Sprite icon, std::string_view text,
+                          Sprite offIcon = {}) const;
+
+    /// A bubble that says why a control refused. Put it beside the control rather than in it, which may be grey.
+    Refusal& RefusalNote(ui::Rect& parent, std::string name, ui::Placement where) const;
 
     PopupFrame Popup(ui::Rect& canvas, std::string name, Vec2 size, std::string_view title,
                      Tone ribbon = Tone::Secondary) const;
@@ -95,7 +98,7 @@ public:
     ui::Button& CloseButton(ui::Rect& body, std::string name, Action onClick) const;
 
 private:
-    ui::Rect& SwitchLook(ui::Rect& row, bool on) const;
+    ui::Rect& SwitchLook(ui::Rect& row, bool on, Sprite icon) const;
 };
 
 }  // namespace Orvane::Valdrost

@@ -17,6 +17,8 @@ constexpr float kGapAbove = 36;
 constexpr float kGapBelow = 84;
 /// From the end of a drag, which keeps the tiles around it in view.
 constexpr float kGapAboveDrag = 150;
+/// The bubble's height, and with room at its foot for the hint to tap.
+constexpr float kBubbleHeight = 124, kBubbleHeightWithHint = 160;
 
 FTUEController& Tutorial() { return *FTUEController::Instance(); }
 
@@ -106,7 +108,9 @@ void UiFTUE::ShowStep(const Sighting& target) {
     }
     settings.popup.SetVisible(true);
     settings.popupText.SetText(isPossible ? ftueLevelData->textBoxText : ftueLevelData->excuseText);
-    settings.tapHint.SetVisible(background == FTUEData::kTapAnywhere);
+    const bool hintsTap = background == FTUEData::kTapAnywhere;
+    settings.tapHint.SetVisible(hintsTap);
+    settings.popup.SetSize({settings.popup.Place().size.x, hintsTap ? kBubbleHeightWithHint : kBubbleHeight});
     PlacePopup(target);
 }
 

@@ -55,6 +55,34 @@ TEST_F(MainMenu, EveryControlIsLargeEnoughAndNoneCoversAnother) {
     }
 }
 
+TEST_F(MainMenu, EveryTabSaysWhereItLeadsAndTheOpenOneLoudest) {
+    Launch();
+    const std::string_view tabs[] = {"RunesTab", "BattleTab", "TalentsTab"};
+    for (const std::string_view open : tabs) {
+        Tap(open);
+        for (const std::string_view tab : tabs) {
+            const SceneObject& caption = *Element(tab).Object().FindChild("Caption");
+            ASSERT_TRUE(caption.IsActive()) << tab;
+            const float opacity = caption.Get<ui::Rect>().ScreenPose().opacity;
+            EXPECT_EQ(opacity == 1, tab == open) << tab;
+            EXPECT_GT(opacity, 0.5f) << tab;
+        }
+    }
+}
+
+TEST_F(Settings, TheSoundSwitchShowsWhenTheSoundIsOff) {
+    Launch();
+    Tap("SettingsButton");
+    const auto icon = [] {
+        const SceneObject& row = Element("SoundSwitch").Object();
+        const SceneObject& look = *row.FindChild(row.Get<ui::Toggle>().IsOn() ? "On" : "Off");
+        return look.FindChild("Icon")->Get<ui::Image>().sprite.name;
+    };
+    EXPECT_EQ(icon(), "sound");
+    Tap("SoundSwitch");
+    EXPECT_EQ(icon(), "sound_off");
+}
+
 TEST_F(Settings, EveryWayOutStoresTheSwitches) {
     const struct {
         ESceneIndex scene;

@@ -60,6 +60,7 @@ TEST_F(RuneScreen, ARuneIsOnDiskWithItsPriceAndGoesOnTheChosenTower) {
     EXPECT_TRUE(Shows("RuneSlot0"));
 
     Tap("RuneCell0");
+    EXPECT_GT(Element("RuneAction").Grey(), 0);
     Tap("RuneAction");
     EXPECT_EQ(ToolTip(), "NOT ENOUGH GEMS");
     EXPECT_FALSE(Rune(0).isOwned);
@@ -145,6 +146,17 @@ TEST_F(RuneScreen, TheTutorialLetsThePlayerOutOfARuneThatHasNoSlotToGoTo) {
         popup.ShowRunePopup(Rune(0), {}, hasFreeSlot);
         EXPECT_EQ(Shows("RuneClose"), !hasFreeSlot);
     }
+}
+
+TEST_F(RuneScreen, OnlyARuneStillToBeBoughtIsGrey) {
+    LaunchWithGems(10);
+    Tap("RunesTab");
+    BuyAndEquip("RuneCell0");
+    for (const auto& [cell, isGrey] : {std::pair{"RuneCell0", false}, {"RuneCell1", true}}) {
+        const SceneObject& icon = *Element(cell).Object().FindChild("Icon");
+        EXPECT_EQ(icon.Get<ui::Image>().sprite.name.ends_with("_grey"), isGrey) << cell;
+    }
+    EXPECT_TRUE(Shows("InUse"));
 }
 
 }  // namespace

@@ -97,7 +97,11 @@ TEST_F(TalentScreen, APriceThatCannotBePaidIsRedAndBuysNothing) {
     Tap("TalentsTab");
     Tap("TalentCell0");
     EXPECT_EQ(LabelOf("TalentBuy").TextColor(), kRed);
+    EXPECT_GT(Element("TalentBuy").Grey(), 0);
+    EXPECT_EQ(Element("TalentRefusal").ScreenBox().size.x, 0);
     Tap("TalentBuy");
+    EXPECT_GT(Element("TalentRefusal").ScreenBox().size.x, 0);
+    EXPECT_EQ(LabelOf("TalentRefusal").Text(), "NOT ENOUGH GEMS");
     EXPECT_TRUE(CanTap("TalentClose"));
     EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::IsEmpty());
     EXPECT_EQ(LabelOf("Gems").Text(), "29");
