@@ -11,6 +11,8 @@ class Lifetime {
 public:
     bool IsAlive() const { return generations[slot] == generation; }
     bool operator==(const Lifetime&) const = default;
+    /// Any fixed order, so that lives can be kept sorted and searched.
+    auto operator<=>(const Lifetime&) const = default;
 
     /// For things that are not tracked and must simply outlive whoever refers to them.
     static Lifetime Endless() { return {0, 1}; }
