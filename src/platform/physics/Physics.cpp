@@ -72,7 +72,7 @@ bool Physics::IsAnyInSphere(Vec3 centre, float radius, LayerMask layers) {
 void Physics::Remove(Collider& collider) {
     broadPhase.Move(collider, std::exchange(collider.place, {}), {});
     collider.isSettled = false;
-    while (!collider.contacts.empty()) EndContact(collider, *collider.contacts.front());
+    while (!collider.contacts.empty()) EndContact(collider, *collider.contacts.back());
 }
 
 void Physics::FileChanged() {
@@ -91,19 +91,19 @@ void Physics::FileChanged() {
 }
 
 void Physics::ExamineNextStep(Collider& collider) {
-    if (!std::exchange(collider.needsExamining, true)) unexamined.emplace_back(collider);
+    if (std::exchange(collider.examineAt, stepCount + 1) != stepCount + 1) unexamined.emplace_back(collider);
 }
 
 void Physics::Step() {
     FileChanged();
     ++stepCount;
     examining.swap(unexamined);
-    std::erase(examining, nullptr);
-    for (const Handle<Collider>& collider : examining) collider->needsExamining = false;
-    for (const Handle<Collider>& collider : examining) {
+    // One pass, which a crowd's colliders make worth it. Nothing that is examined later reads the motion of one that
+    // is done, and whether it has settled counts only once the contacts change.
+    for (const Handle<Collider>& handle : examining) {
+        Collider* collider = handle.Get();
+        if (!collider) continue;
         if (collider->IsRunning()) Examine(*collider);
-    }
-    for (const Handle<Collider>& collider : examining) {
         collider->sweepStart = collider->shape.centre;
         collider->isSettled = collider->IsRunning();
     }
@@ -174,9 +174,17 @@ void Physics::BeginContact(Collider& first, Collider& second) {
 }
 
 void Physics::EndContact(Collider& first, Collider& second) {
+    // A range holds a crowd's worth of contacts, and nothing reads them in order: the changes of a step are sorted.
+    const auto forget = [](std::vector<Collider*>& contacts, const Collider& other) {
+        const auto found = std::ranges::find(contacts, &other);
+        if (found == contacts.end()) return false;
+        *found = contacts.back();
+        contacts.pop_back();
+        return true;
+    };
     const bool isTrigger = first.isTrigger || second.isTrigger;
-    const bool firstKnew = std::erase(first.contacts, &second) > 0;
-    const bool secondKnew = std::erase(second.contacts, &first) > 0;
+    const bool firstKnew = forget(first.contacts, second);
+    const bool secondKnew = forget(second.contacts, first);
     if (isTrigger && firstKnew) first.triggerExit.Raise(second);
     if (isTrigger && secondKnew) second.triggerExit.Raise(first);
 }
