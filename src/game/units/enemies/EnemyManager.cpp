@@ -56,16 +56,8 @@ void EnemyManager::Drive(Step step) {
     }
 }
 
-void EnemyManager::OnPhysicsStep(float /*step*/) {
-    Drive([](BaseEnemyController& enemy) { enemy.CustomFixedUpdate(); });
-}
-
 void EnemyManager::OnFrame(float deltaTime) {
     Drive([deltaTime](BaseEnemyController& enemy) { enemy.CustomUpdate(deltaTime); });
-}
-
-void EnemyManager::OnAfterFrame(float /*deltaTime*/) {
-    Drive([](BaseEnemyController& enemy) { enemy.CustomLateUpdate(); });
 }
 
 void EnemyManager::OnEnemyDead(const IDamageable* damageable) {
