@@ -8,6 +8,8 @@ namespace {
 
 /// Room for this many is made at the first contact: among towers, an enemy is in many ranges at once.
 constexpr std::size_t kUsualContacts = 32;
+/// How far ahead a walk through the moving colliders asks for the next ones: a crowd's lie all over the heap.
+constexpr std::size_t kLookAhead = 4;
 
 }  // namespace
 
@@ -76,8 +78,9 @@ void Physics::Remove(Collider& collider) {
 }
 
 void Physics::FileChanged() {
-    for (const Handle<Collider>& handle : unfiled) {
-        Collider* collider = handle.Get();
+    for (std::size_t i = 0; i < unfiled.size(); ++i) {
+        if (i + kLookAhead < unfiled.size()) unfiled[i + kLookAhead].Prefetch();
+        Collider* collider = unfiled[i].Get();
         if (!collider) continue;
         collider->needsFiling = false;
         if (!collider->IsRunning()) continue;
@@ -100,8 +103,9 @@ void Physics::Step() {
     examining.swap(unexamined);
     // One pass, which a crowd's colliders make worth it. Nothing that is examined later reads the motion of one that
     // is done, and whether it has settled counts only once the contacts change.
-    for (const Handle<Collider>& handle : examining) {
-        Collider* collider = handle.Get();
+    for (std::size_t i = 0; i < examining.size(); ++i) {
+        if (i + kLookAhead < examining.size()) examining[i + kLookAhead].Prefetch();
+        Collider* collider = examining[i].Get();
         if (!collider) continue;
         if (collider->IsRunning()) Examine(*collider);
         collider->sweepStart = collider->shape.centre;

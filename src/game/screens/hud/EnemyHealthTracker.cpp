@@ -27,7 +27,10 @@ void EnemyHealthTracker::OnEnable() {
 }
 
 void EnemyHealthTracker::OnAfterFrame(float) {
-    for (const auto& [order, enemy, bar] : EnemyHealthDictionaty) {
+    constexpr std::size_t kLookAhead = 4;
+    for (std::size_t i = 0; i < EnemyHealthDictionaty.size(); ++i) {
+        if (i + kLookAhead < EnemyHealthDictionaty.size()) EnemyHealthDictionaty[i + kLookAhead].enemy.Prefetch();
+        const auto& [order, enemy, bar] = EnemyHealthDictionaty[i];
         const Vec2 offset = enemyDatabase.GetEnemyOffset(enemy->GetEnemyType());
         bar->Object().SetLocalPosition({GetScreenPosition(enemy->Position()) + offset, 0});
     }

@@ -51,7 +51,9 @@ TowerBase* EnemyManager::GetNearestTower(Vec3 position) const {
 template <class Step>
 void EnemyManager::Drive(Step step) {
     // By position: a unit's step can take it off the list, or end the match.
+    constexpr std::size_t kLookAhead = 4;
     for (std::size_t i = 0; i < enemies.size() && !pauseGameplay; ++i) {
+        if (i + kLookAhead < enemies.size()) enemies[i + kLookAhead].Prefetch();
         if (BaseEnemyController* enemy = enemies[i].Get()) step(*enemy);
     }
 }
