@@ -26,6 +26,39 @@ bool EraseFirst(std::vector<Handle<T>>& list, const Tracked& item) {
     return true;
 }
 
+/// Handles in the order in which they were added, with a sorted copy of their lives beside them: whether an item is
+/// there is a search in the copy, which a large crowd keeps cheap. An item may be in it more than once.
+template <class T>
+class OrderedHandles {
+public:
+    const std::vector<Handle<T>>& Items() const { return items; }
+
+    void Append(T& item) {
+        items.emplace_back(item);
+        lives.insert(std::ranges::upper_bound(lives, item.Life()), item.Life());
+    }
+
+    bool Holds(const Tracked& item) const { return std::ranges::binary_search(lives, item.Life()); }
+
+    /// Keeps the order of the rest. False when the item was not there.
+    bool EraseFirst(const Tracked& item) {
+        const auto life = std::ranges::lower_bound(lives, item.Life());
+        if (life == lives.end() || *life != item.Life()) return false;
+        lives.erase(life);
+        items.erase(std::ranges::find(items, item.Life(), &Handle<T>::Life));
+        return true;
+    }
+
+    void Clear() {
+        items.clear();
+        lives.clear();
+    }
+
+private:
+    std::vector<Handle<T>> items;
+    std::vector<Lifetime> lives;
+};
+
 /// The first of the nearest among those that `accept` takes, or null.
 template <class T, class Accept = bool (*)(const T&)>
 T* FindNearest(

@@ -11,6 +11,8 @@ class Lifetime {
 public:
     bool IsAlive() const { return generations[slot] == generation; }
     bool operator==(const Lifetime&) const = default;
+    /// Any fixed order, so that lives can be kept sorted and searched.
+    auto operator<=>(const Lifetime&) const = default;
 
     /// For things that are not tracked and must simply outlive whoever refers to them.
     static Lifetime Endless() { return {0, 1}; }
@@ -63,6 +65,9 @@ public:
     /// The object, or null when there is none any more.
     T* Get() const { return life.IsAlive() ? object : nullptr; }
     Lifetime Life() const { return life; }
+    /// Asks the processor to fetch the object ahead of its use, as a walk through a crowd would otherwise wait for
+    /// each one in turn. Harmless when it is gone.
+    void Prefetch() const { __builtin_prefetch(object); }
 
     explicit operator bool() const { return life.IsAlive(); }
     T* operator->() const { return &**this; }

@@ -56,9 +56,10 @@ private:
     std::vector<Collider*> contacts;
     std::uint64_t lastVisit = 0;
     std::uint64_t lastExamined = 0;
+    /// The step that is to examine it, if it is later than the last.
+    std::uint64_t examineAt = 0;
     bool isTrigger;
     bool needsFiling = false;
-    bool needsExamining = false;
     /// It has run without a break since the last physics step began.
     bool isSettled = false;
 };

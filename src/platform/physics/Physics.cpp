@@ -8,6 +8,8 @@ namespace {
 
 /// Room for this many is made at the first contact: among towers, an enemy is in many ranges at once.
 constexpr std::size_t kUsualContacts = 32;
+/// How far ahead a walk through the moving colliders asks for the next ones: a crowd's lie all over the heap.
+constexpr std::size_t kLookAhead = 4;
 
 }  // namespace
 
@@ -72,12 +74,13 @@ bool Physics::IsAnyInSphere(Vec3 centre, float radius, LayerMask layers) {
 void Physics::Remove(Collider& collider) {
     broadPhase.Move(collider, std::exchange(collider.place, {}), {});
     collider.isSettled = false;
-    while (!collider.contacts.empty()) EndContact(collider, *collider.contacts.front());
+    while (!collider.contacts.empty()) EndContact(collider, *collider.contacts.back());
 }
 
 void Physics::FileChanged() {
-    for (const Handle<Collider>& handle : unfiled) {
-        Collider* collider = handle.Get();
+    for (std::size_t i = 0; i < unfiled.size(); ++i) {
+        if (i + kLookAhead < unfiled.size()) unfiled[i + kLookAhead].Prefetch();
+        Collider* collider = unfiled[i].Get();
         if (!collider) continue;
         collider->needsFiling = false;
         if (!collider->IsRunning()) continue;
@@ -91,19 +94,20 @@ void Physics::FileChanged() {
 }
 
 void Physics::ExamineNextStep(Collider& collider) {
-    if (!std::exchange(collider.needsExamining, true)) unexamined.emplace_back(collider);
+    if (std::exchange(collider.examineAt, stepCount + 1) != stepCount + 1) unexamined.emplace_back(collider);
 }
 
 void Physics::Step() {
     FileChanged();
     ++stepCount;
     examining.swap(unexamined);
-    std::erase(examining, nullptr);
-    for (const Handle<Collider>& collider : examining) collider->needsExamining = false;
-    for (const Handle<Collider>& collider : examining) {
+    // One pass, which a crowd's colliders make worth it. Nothing that is examined later reads the motion of one that
+    // is done, and whether it has settled counts only once the contacts change.
+    for (std::size_t i = 0; i < examining.size(); ++i) {
+        if (i + kLookAhead < examining.size()) examining[i + kLookAhead].Prefetch();
+        Collider* collider = examining[i].Get();
+        if (!collider) continue;
         if (collider->IsRunning()) Examine(*collider);
-    }
-    for (const Handle<Collider>& collider : examining) {
         collider->sweepStart = collider->shape.centre;
         collider->isSettled = collider->IsRunning();
     }
@@ -174,9 +178,17 @@ void Physics::BeginContact(Collider& first, Collider& second) {
 }
 
 void Physics::EndContact(Collider& first, Collider& second) {
+    // A range holds a crowd's worth of contacts, and nothing reads them in order: the changes of a step are sorted.
+    const auto forget = [](std::vector<Collider*>& contacts, const Collider& other) {
+        const auto found = std::ranges::find(contacts, &other);
+        if (found == contacts.end()) return false;
+        *found = contacts.back();
+        contacts.pop_back();
+        return true;
+    };
     const bool isTrigger = first.isTrigger || second.isTrigger;
-    const bool firstKnew = std::erase(first.contacts, &second) > 0;
-    const bool secondKnew = std::erase(second.contacts, &first) > 0;
+    const bool firstKnew = forget(first.contacts, second);
+    const bool secondKnew = forget(second.contacts, first);
     if (isTrigger && firstKnew) first.triggerExit.Raise(second);
     if (isTrigger && secondKnew) second.triggerExit.Raise(first);
 }

@@ -27,8 +27,10 @@ void EnemyHealthTracker::OnEnable() {
 }
 
 void EnemyHealthTracker::OnAfterFrame(float) {
-    for (const auto& [order, entry] : EnemyHealthDictionaty) {
-        const auto& [enemy, bar] = entry;
+    constexpr std::size_t kLookAhead = 4;
+    for (std::size_t i = 0; i < EnemyHealthDictionaty.size(); ++i) {
+        if (i + kLookAhead < EnemyHealthDictionaty.size()) EnemyHealthDictionaty[i + kLookAhead].enemy.Prefetch();
+        const auto& [order, enemy, bar] = EnemyHealthDictionaty[i];
         const Vec2 offset = enemyDatabase.GetEnemyOffset(enemy->GetEnemyType());
         bar->Object().SetLocalPosition({GetScreenPosition(enemy->Position()) + offset, 0});
     }
@@ -38,23 +40,31 @@ void EnemyHealthTracker::OnEnemyCreated(EventPayload arg) {
     const auto& enemy = arg.As<Enemy::BaseEnemyController>();
     if (!enemyDatabase.GetEnemyDataByType(enemy.GetEnemyType()).UsesHudBar) return;
     if (auto* bar = ObjectPooler::Instance()->Spawn<EnemyHealthBridge>(kBarPool, Vec3{0})) {
-        EnemyHealthDictionaty[enemy.CombatHandler().CreationOrder()] = {enemy.CombatHandler(), bar};
+        const Entry entry{enemy.CombatHandler().CreationOrder(), enemy.CombatHandler(), bar};
+        const auto place = Find(enemy.CombatHandler());
+        if (place != EnemyHealthDictionaty.end() && place->order == entry.order) {
+            *place = entry;
+        } else {
+            EnemyHealthDictionaty.insert(place, entry);
+        }
     }
 }
 
 void EnemyHealthTracker::OnEnemyHealthUpdated(EventPayload arg) {
     auto& enemy = arg.As<Enemy::EnemyCombatHandler>();
-    const auto entry = EnemyHealthDictionaty.find(enemy.CreationOrder());
-    if (entry != EnemyHealthDictionaty.end()) entry->second.bar->OnHealthChanged(enemy.GetHealthPercentage());
+    const auto entry = Find(enemy);
+    if (entry != EnemyHealthDictionaty.end() && entry->order == enemy.CreationOrder()) {
+        entry->bar->OnHealthChanged(enemy.GetHealthPercentage());
+    }
 }
 
 void EnemyHealthTracker::OnEnemyDead(EventPayload arg) {
     Enemy::EnemyCombatHandler& enemy = arg.As<Enemy::EnemyDeathData>().EnemyCombatHandler;
     ShowEffect(kDeathEffectPool, enemy.Position() + enemy.DeathEffectPosition());
-    const auto entry = EnemyHealthDictionaty.find(enemy.CreationOrder());
-    if (entry == EnemyHealthDictionaty.end()) return;
-    entry->second.bar->ResetHealthBar();
-    ObjectPooler::Instance()->ReturnToPool(entry->second.bar->Object());
+    const auto entry = Find(enemy);
+    if (entry == EnemyHealthDictionaty.end() || entry->order != enemy.CreationOrder()) return;
+    entry->bar->ResetHealthBar();
+    ObjectPooler::Instance()->ReturnToPool(entry->bar->Object());
     EnemyHealthDictionaty.erase(entry);
 }
 
@@ -62,6 +72,10 @@ void EnemyHealthTracker::OnTowerDestroyed(EventPayload arg) {
     // A fallen tower is announced a second time as its object goes, when it has stopped running.
     const auto& tower = arg.As<TowerBase>();
     if (tower.HasFallen() && tower.IsRunning()) ShowEffect(kRuinEffectPool, tower.Position());
+}
+
+std::vector<EnemyHealthTracker::Entry>::iterator EnemyHealthTracker::Find(const Enemy::EnemyCombatHandler& enemy) {
+    return std::ranges::lower_bound(EnemyHealthDictionaty, enemy.CreationOrder(), {}, &Entry::order);
 }
 
 Vec2 EnemyHealthTracker::GetScreenPosition(Vec3 worldPoint) const {

@@ -20,6 +20,8 @@ public:
 
 private:
     struct Entry {
+        /// The combat handler's creation order.
+        std::uint64_t order;
         Handle<Enemy::EnemyCombatHandler> enemy;
         EnemyHealthBridge* bar;
     };
@@ -33,12 +35,14 @@ private:
     void OnTowerDestroyed(EventPayload arg);
     /// From the centre of the canvas, in its units.
     Vec2 GetScreenPosition(Vec3 worldPoint) const;
+    /// The entry of the enemy, or where it would go.
+    std::vector<Entry>::iterator Find(const Enemy::EnemyCombatHandler& enemy);
 
     const EnemyDatabase& enemyDatabase;
     const ui::Rect& CanvasRectTransform;
     Subscriptions subscriptions;
-    /// By the combat handler's creation order.
-    std::map<std::uint64_t, Entry> EnemyHealthDictionaty;
+    /// By the combat handler's creation order, side by side, as every frame walks them all.
+    std::vector<Entry> EnemyHealthDictionaty;
 };
 
 }  // namespace Orvane::Valdrost

@@ -24,7 +24,10 @@ void EnemyTracker::OnAfterFrame(float) {
     const Camera& camera = *Camera::Main();
     const ui::Box inView = view.ScreenBox(), onRail = rail.ScreenBox();
     const float pixelsPerUnit = ui::Canvas::PixelsPerUnit();
-    for (Entry& entry : enemyTrackers) {
+    constexpr std::size_t kLookAhead = 4;
+    for (std::size_t i = 0; i < enemyTrackers.size(); ++i) {
+        if (i + kLookAhead < enemyTrackers.size()) enemyTrackers[i + kLookAhead].enemy.Prefetch();
+        Entry& entry = enemyTrackers[i];
         const Vec2 point = camera.WorldToScreenPoint(entry.enemy->Position());
         SetMarked(entry, !IsInsideScreen(point, inView));
         if (!entry.marker) continue;

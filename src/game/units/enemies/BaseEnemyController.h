@@ -17,6 +17,8 @@ namespace Orvane::Valdrost::Enemy {
 /// The payload of `EVENT_COMMON_PATH_CHANGE`: each spawn point's route, at the index of its `SpawnLocations`.
 using SpawnRoutes = std::vector<Path>;
 
+class BaseEnemyState;
+
 /// One pooled enemy. It ties together its combat, its mover, its animation and its states, and is driven by the
 /// `EnemyManager`. A life runs from `OnInstantiate` to a death, in battle or at the king's door; none of it
 /// reaches the next one.
@@ -82,8 +84,6 @@ public:
     // Driven by the registry
 
     void CustomUpdate(float deltaTime);
-    void CustomFixedUpdate() { stateMachine.PhysicsStep(); }
-    void CustomLateUpdate() { stateMachine.AfterFrameStep(); }
     void ToggleAISystems(bool enable) { animationHandler.SetFrozen(!enable); }
 
     // Behaviour
@@ -126,6 +126,8 @@ protected:
     /// Returns the first one's identifier.
     template <class First, class... Others>
     EnemyStates AddStates() {
+        static_assert((std::derived_from<First, BaseEnemyState> && ... && std::derived_from<Others, BaseEnemyState>),
+                      "the registry drives an enemy's states in its frame step only");
         auto first = std::make_unique<First>(*this);
         const EnemyStates firstID = first->StateID;
         stateMachine.Add(std::move(first));

@@ -51,21 +51,15 @@ TowerBase* EnemyManager::GetNearestTower(Vec3 position) const {
 template <class Step>
 void EnemyManager::Drive(Step step) {
     // By position: a unit's step can take it off the list, or end the match.
+    constexpr std::size_t kLookAhead = 4;
     for (std::size_t i = 0; i < enemies.size() && !pauseGameplay; ++i) {
+        if (i + kLookAhead < enemies.size()) enemies[i + kLookAhead].Prefetch();
         if (BaseEnemyController* enemy = enemies[i].Get()) step(*enemy);
     }
 }
 
-void EnemyManager::OnPhysicsStep(float /*step*/) {
-    Drive([](BaseEnemyController& enemy) { enemy.CustomFixedUpdate(); });
-}
-
 void EnemyManager::OnFrame(float deltaTime) {
     Drive([deltaTime](BaseEnemyController& enemy) { enemy.CustomUpdate(deltaTime); });
-}
-
-void EnemyManager::OnAfterFrame(float /*deltaTime*/) {
-    Drive([](BaseEnemyController& enemy) { enemy.CustomLateUpdate(); });
 }
 
 void EnemyManager::OnEnemyDead(const IDamageable* damageable) {

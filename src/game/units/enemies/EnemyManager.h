@@ -47,9 +47,9 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override { subscriptions.Clear(); }
-    void OnPhysicsStep(float step) override;
+    /// An enemy's states act in its frame step alone (`BaseEnemyState` closes the other two), so the physics step
+    /// and the after-frame step do not walk the crowd for nothing.
     void OnFrame(float deltaTime) override;
-    void OnAfterFrame(float deltaTime) override;
 
     template <class Step>
     void Drive(Step step);

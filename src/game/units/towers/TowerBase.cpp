@@ -49,7 +49,7 @@ void TowerBase::OnDestroy() { EventController::TriggerEvent(EventID::EVENT_TOWER
 
 void TowerBase::OnFrame(float deltaTime) {
     if (isPaused || !isPlaced) return;
-    if (towerEnemies.empty() && !settings.doesNotNeedEnemies) return EndIntervalBeat();
+    if (towerEnemies.Items().empty() && !settings.doesNotNeedEnemies) return EndIntervalBeat();
 
     intervalDelta += deltaTime;
     if (intervalDelta < dynamicTowerStat.fireInterval) return;

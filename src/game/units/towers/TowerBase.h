@@ -3,6 +3,7 @@
 #include "game/catalog/TowerLevelData.h"
 #include "game/combat/Damage.h"
 #include "game/kit/EventController.h"
+#include "game/units/HandleLists.h"
 #include "game/units/towers/TowerHealthHandler.h"
 #include "game/units/towers/TowerUpgradeComponentHolder.h"
 #include "game/units/towers/WallData.h"
@@ -77,7 +78,7 @@ public:
     /// Null for a tower that cannot be hurt.
     TowerHealthHandler* HealthHandler() const { return settings.towerHealthHandler; }
     /// In order of entry.
-    std::span<const Handle<BaseEnemyController>> EnemiesInRange() const { return towerEnemies; }
+    std::span<const Handle<BaseEnemyController>> EnemiesInRange() const { return towerEnemies.Items(); }
     /// That of the model on show, unless it has been replaced since.
     Animator& pTowerAnimator() const { return *towerAnimator; }
     /// Null changes nothing.
@@ -206,7 +207,8 @@ private:
     bool isPaused = false;
     bool hasFallen = false;
 
-    std::vector<Handle<BaseEnemyController>> towerEnemies, snapshot;
+    Orvane::Valdrost::OrderedHandles<BaseEnemyController> towerEnemies;
+    std::vector<Handle<BaseEnemyController>> snapshot;
     std::vector<Handle<BaseEnemyController>> enemiesEngaged;
     int engagementWeight = 0;
     float MaxEngagementWeight = 2;

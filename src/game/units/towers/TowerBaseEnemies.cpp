@@ -9,7 +9,7 @@
 using namespace Orvane::Valdrost;
 
 void TowerBase::CollectEnemiesInRange() {
-    towerEnemies.clear();
+    towerEnemies.Clear();
     CastDown(Position(), dynamicTowerStat.radius, settings.enemyMatrix, castHits);
     for (const CastHit& hit : castHits) {
         if (auto* enemy = BaseEnemyController::Of(*hit.collider)) AddEnemy(*enemy);
@@ -42,24 +42,24 @@ void TowerBase::OnRangeLeft(Collider& other) {
 
 void TowerBase::AddEnemy(BaseEnemyController& enemy) {
     if (!settings.enemyMatrix.Has(enemy.Object().Layer())) return;
-    towerEnemies.emplace_back(enemy);
+    towerEnemies.Append(enemy);
     TowerEnemiesUpdated();
 }
 
 void TowerBase::RemoveEnemy(BaseEnemyController& enemy) {
-    EraseFirst(towerEnemies, enemy);
+    towerEnemies.EraseFirst(enemy);
     TowerEnemiesUpdated();
 }
 
-bool TowerBase::IsInRange(const BaseEnemyController& enemy) const { return Holds(towerEnemies, enemy); }
+bool TowerBase::IsInRange(const BaseEnemyController& enemy) const { return towerEnemies.Holds(enemy); }
 
 std::span<const Handle<TowerBase::BaseEnemyController>> TowerBase::SnapshotEnemies() {
-    snapshot.reserve(towerEnemies.capacity());
-    return snapshot = towerEnemies;
+    snapshot.reserve(towerEnemies.Items().capacity());
+    return snapshot = towerEnemies.Items();
 }
 
 TowerBase::BaseEnemyController* TowerBase::FindClosestEnemy(bool skipIced) const {
-    return FindNearest(towerEnemies, Position(),
+    return FindNearest(towerEnemies.Items(), Position(),
                        [skipIced](const BaseEnemyController& enemy) { return !skipIced || !enemy.IsIced(); });
 }
 

@@ -9,6 +9,10 @@ class BaseEnemyState : public GenericFSM::State<EnemyStates> {
 public:
     BaseEnemyState(EnemyStates id, BaseEnemyController& inController) : State(id), Controller(inController) {}
 
+    // The registry drives an enemy in its frame step only.
+    void PhysicsStep() final {}
+    void AfterFrameStep() final {}
+
 protected:
     EnemyCombatHandler& Combat() const { return Controller.CombatHandler(); }
     BaseMovementHandler& Mover() const { return Controller.MovementHandler(); }
