@@ -42,7 +42,7 @@ UiRuneItem& BuildRuneCard(ui::Rect& parent, std::string name, ui::Placement wher
 
 UiRunePopup& BuildRunePopup(ui::Rect& canvas, const Content& content) {
     const Theme theme{content.theme};
-    const PopupFrame frame = theme.Popup(canvas, "RunePopup", {456, 590}, "");
+    const PopupFrame frame = theme.Popup(canvas, "RunePopup", {456, 650}, "");
     ui::Panel& body = frame.body;
     auto& stage = body.AddChild<ui::Panel>("Stage", ui::TopBand(268, 52, 24), theme.Flat(Tone::Well, 20));
     stage.clipsChildren = true;
@@ -51,8 +51,9 @@ UiRunePopup& BuildRunePopup(ui::Rect& canvas, const Content& content) {
     const LabelledButton action =
         theme.TextButton(body, "RuneAction", ui::At(ui::kBottom, {0, 34}, {240, 78}), Tone::Accent, "");
     auto& description = body.AddChild<ui::Label>("Description", ui::TopBand(66, 394, 36), theme.Prose(23));
+    // Between the description and the button, so that it hides neither.
     auto& bubble =
-        body.AddChild<ui::Panel>("ToolTip", ui::At(ui::kBottom, {0, 124}, {400, 76}), theme.Slab(Tone::Danger));
+        body.AddChild<ui::Panel>("ToolTip", ui::At(ui::kBottom, {0, 120}, {400, 56}), theme.Slab(Tone::Danger));
     ui::Button& close = theme.CloseButton(body, "RuneClose", {});
 
     auto& popup = frame.scrim.Object().Add<UiRunePopup>(UiRunePopup::Settings{

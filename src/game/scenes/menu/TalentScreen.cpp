@@ -83,7 +83,7 @@ TalentCell& BuildCell(ui::Rect& tree, ui::Rect& lines, const Content& content, c
 
 TalentPurchasePopup& BuildPopup(ui::Rect& canvas, const Theme& theme, const MenuContent::Talents& texts,
                                 std::string_view notEnoughGems) {
-    const PopupFrame frame = theme.Popup(canvas, "TalentPopup", {456, 520}, "", Tone::Epic);
+    const PopupFrame frame = theme.Popup(canvas, "TalentPopup", {456, 580}, "", Tone::Epic);
     auto& stage = frame.body.AddChild<ui::Panel>("Stage", ui::TopBand(240, 52, 24), ui::PanelStyle{texts.backdrop, 20});
     theme.Rays(stage, ui::Centred({400, 400}), kWhite.WithAlpha(0.4f));
     stage.clipsChildren = true;
@@ -101,6 +101,7 @@ TalentPurchasePopup& BuildPopup(ui::Rect& canvas, const Theme& theme, const Menu
             frame.body.AddChild<ui::Label>("Owned", foot, theme.GoldText(34), "<sprite=check> " + texts.owned),
         .freeText = texts.free,
         .notKeptText = texts.notKept,
+        // Between the description and the button, so that it hides neither.
         .refusal = theme.RefusalNote(frame.body, "TalentRefusal", ui::At(ui::kBottom, {0, 120}, {300, 44})),
         .notEnoughText = std::string{notEnoughGems},
     });

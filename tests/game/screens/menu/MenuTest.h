@@ -32,6 +32,17 @@ protected:
         return object.Get<ui::Label>();
     }
 
+    /// Whether a note shown in a popup leaves its neighbours in the same popup uncovered.
+    static bool CoversNone(std::string_view note, std::initializer_list<std::string_view> neighbours) {
+        const SceneObject& body = *Element(note).Object().Parent();
+        const ui::Box box = Element(note).ScreenBox();
+        for (const std::string_view name : neighbours) {
+            const ui::Box overlap = box.Overlap(body.FindChild(name)->Get<ui::Rect>().ScreenBox());
+            if (overlap.size.x > 0 && overlap.size.y > 0) return false;
+        }
+        return true;
+    }
+
     static bool CanTap(std::string_view name) { return Shows(name) && Service<ui::Screen>().CanTap(Element(name)); }
 
     /// What a crash at this moment would leave behind.

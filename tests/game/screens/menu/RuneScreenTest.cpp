@@ -63,6 +63,7 @@ TEST_F(RuneScreen, ARuneIsOnDiskWithItsPriceAndGoesOnTheChosenTower) {
     EXPECT_GT(Element("RuneAction").Grey(), 0);
     Tap("RuneAction");
     EXPECT_EQ(ToolTip(), "NOT ENOUGH GEMS");
+    EXPECT_TRUE(CoversNone("ToolTip", {"Description", "RuneAction"}));
     EXPECT_FALSE(Rune(0).isOwned);
 }
 

@@ -102,6 +102,7 @@ TEST_F(TalentScreen, APriceThatCannotBePaidIsRedAndBuysNothing) {
     Tap("TalentBuy");
     EXPECT_GT(Element("TalentRefusal").ScreenBox().size.x, 0);
     EXPECT_EQ(LabelOf("TalentRefusal").Text(), "NOT ENOUGH GEMS");
+    EXPECT_TRUE(CoversNone("TalentRefusal", {"Description", "TalentBuy"}));
     EXPECT_TRUE(CanTap("TalentClose"));
     EXPECT_THAT(PlayerRecord().PurchasedTalents, testing::IsEmpty());
     EXPECT_EQ(LabelOf("Gems").Text(), "29");
