@@ -6,6 +6,7 @@
 #include "game/screens/tutorial/TutorialHand.h"
 #include "game/waves/EnemySpawner.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Arming.h"
 #include "support/MatchTest.h"
 
 using namespace Orvane::Valdrost;
@@ -28,6 +29,11 @@ protected:
     }
 
     static int Stage() { return FTUEController::Instance()->GetCurrentIndex(); }
+    static bool CanTapAnywhere() {
+        const ui::Rect* anywhere = Service<ui::Screen>().Find("TapAnywhere");
+        return anywhere && anywhere->Object().Get<ui::Arming>().IsArmed();
+    }
+    static std::string Said() { return Service<ui::Screen>().Find("TutorialText")->Object().Get<ui::Label>().Text(); }
     static int Gems() { return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::CURRENCY_GEM); }
     static bool HasRuneEquipped() {
         return RuneTracker::Instance()->GetRuneDataArr(TowerType::Archer)[0].rune.has_value();
@@ -77,6 +83,7 @@ protected:
         host->RunSeconds(0.3f);
         ExpectNothingNeededIsCovered();
         if (Shows("TapAnywhere")) {
+            ASSERT_TRUE(host->RunUntil([] { return CanTapAnywhere(); }, 1)) << "the step never takes a tap";
             host->Tap({5, 500});
         } else if (const auto& hand = The<TutorialHand>(); hand.From() == hand.To()) {
             host->Tap(hand.From());
@@ -182,6 +189,24 @@ TEST_F(TutorialTest, TheFirstMatchLetsThePlayerTouchOnlyWhatItAsksFor) {
     DragArcherTo({6, 0});
     EXPECT_EQ(TowerCount(), 2)
         << "the stage ended without the tower that could not be paid for, and the blocker is gone";
+}
+
+TEST_F(TutorialTest, AStepThatAppearsByItselfTakesNoTapInItsFirstMoments) {
+    Launch();
+    EnterMatch();
+    for (int step = 0; step < 3; ++step) FollowStep();
+    // The drop of the second tower has just brought up a step to read, and a finger still taps from the drag.
+    ASSERT_TRUE(Shows("TapAnywhere"));
+    const std::string coins = Said();
+    host->Tap({5, 500});
+    host->RunSeconds(0.1f);
+    host->Tap({5, 500});
+    host->RunSeconds(0.1f);
+    EXPECT_EQ(Said(), coins);
+    ASSERT_TRUE(host->RunUntil([] { return CanTapAnywhere(); }, 1));
+    host->Tap({5, 500});
+    host->RunSeconds(0.3f);
+    EXPECT_FALSE(Shows("TutorialBubble") && Said() == coins);
 }
 
 TEST_F(TutorialTest, SpendingTheLastCoinOnTheSecondTowerSkipsNoStep) {

@@ -96,6 +96,8 @@ bool Hands::FollowTutorial() {
     Wait(kGlance);
     const auto* hand = Service<World>().FindActive<TutorialHand>();
     if (const ui::Rect* anywhere = Find("TapAnywhere")) {
+        // Its text is read before the tap: a step that has only just appeared takes none.
+        Wait(kRead - kGlance);
         session.Host().Tap(anywhere->ScreenCentre());
     } else if (hand && hand->From() == hand->To()) {
         session.Host().Tap(hand->From());

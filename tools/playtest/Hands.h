@@ -41,6 +41,8 @@ public:
 private:
     /// Seconds to see what a touch has brought up.
     static constexpr float kGlance = 0.4f;
+    /// How long a line of the tutorial takes to read.
+    static constexpr float kRead = 0.8f;
 
     Session& session;
 };

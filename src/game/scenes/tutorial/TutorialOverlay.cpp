@@ -58,6 +58,7 @@ void BuildTutorialOverlay(SceneObject& root, const Content& content, std::vector
         .popup = bubble,
         .popupText = bubble.AddChild<Label>("TutorialText", Fill(112, 12, 18, 20), speech),
         .tapHint = hint,
+        .tapAnywhereArming = tapAnywhere.Object().Add<ui::Arming>(tapAnywhere),
     });
     tapAnywhere.Object().Add<Button>(Bind(overlay, &UiFTUE::OnClickAnywhere), 1.0f);
 }

@@ -39,13 +39,16 @@ void UiFTUE::OnFrame(float) {
     const Sighting target = FindTarget();
     if (target.state == State::Done) return Tutorial().ProgressFTUEPhase();
 
-    if (target.state != shownAs) {
+    const bool isNew = target.state != shownAs;
+    if (isNew) {
         DisableUi();
         shownAs = target.state;
         const bool pauses = ftueLevelData->pauseGame && shownAs != State::Hidden;
         pauses ? Tutorial().HoldPause() : Tutorial().TryTogglePause();
     }
-    if (shownAs != State::Hidden) ShowStep(target);
+    if (shownAs == State::Hidden) return;
+    ShowStep(target);
+    if (isNew) settings.tapAnywhereArming.Start();
 }
 
 void UiFTUE::HandleFTUEProgress(EventPayload arg) {

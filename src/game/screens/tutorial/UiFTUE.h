@@ -3,6 +3,7 @@
 #include "game/kit/EventController.h"
 #include "game/screens/tutorial/Spotlight.h"
 #include "game/screens/tutorial/TutorialHand.h"
+#include "platform/ui/Arming.h"
 #include "platform/ui/Label.h"
 
 namespace Orvane::Valdrost {
@@ -27,6 +28,9 @@ public:
         ui::Label& popupText;
         /// Shown while a tap anywhere moves on.
         ui::Rect& tapHint;
+        /// Keeps a tap meant for what lay there a moment before, or a second tap of the one that showed the step,
+        /// from passing over a step unread.
+        ui::Arming& tapAnywhereArming;
     };
 
     explicit UiFTUE(Settings inSettings) : settings(std::move(inSettings)) {}
