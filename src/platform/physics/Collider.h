@@ -53,7 +53,16 @@ private:
     std::optional<Vec3> sweepStart;
     BroadPhase::Place place;
 
-    std::vector<Collider*> contacts;
+    /// One side of a contact, and where the other collider keeps its own, so that either side is found from the
+    /// other: a range among a crowd need not search its long list.
+    struct Contact {
+        static constexpr std::uint32_t kOneSided = ~0u;
+
+        Collider* other;
+        /// `kOneSided` while the older of the two is being told, before the other has a side.
+        std::uint32_t back;
+    };
+    std::vector<Contact> contacts;
     std::uint64_t lastVisit = 0;
     std::uint64_t lastExamined = 0;
     /// The step that is to examine it, if it is later than the last.

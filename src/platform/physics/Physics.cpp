@@ -74,7 +74,7 @@ bool Physics::IsAnyInSphere(Vec3 centre, float radius, LayerMask layers) {
 void Physics::Remove(Collider& collider) {
     broadPhase.Move(collider, std::exchange(collider.place, {}), {});
     collider.isSettled = false;
-    while (!collider.contacts.empty()) EndContact(collider, *collider.contacts.back());
+    while (!collider.contacts.empty()) EndContactAt(collider, collider.contacts.size() - 1);
 }
 
 void Physics::FileChanged() {
@@ -117,7 +117,11 @@ void Physics::Step() {
         return std::tuple{change.time, change.first->CreationOrder(), change.second->CreationOrder()};
     });
     for (const Change& change : changes) {
-        (change.time == Change::kExit ? EndContact : BeginContact)(*change.first, *change.second);
+        if (change.time == Change::kExit) {
+            EndContact(*change.first, *change.second);
+        } else {
+            BeginContact(*change.first, *change.second);
+        }
     }
     changes.clear();
 }
@@ -129,7 +133,8 @@ void Physics::Examine(Collider& collider) {
     collider.lastExamined = stepCount;
 
     ++visitCount;
-    for (Collider* other : collider.contacts) {
+    for (const Collider::Contact& contact : collider.contacts) {
+        Collider* other = contact.other;
         other->lastVisit = visitCount;
         if (isDone(*other) || (paired.Has(other->place.layer) && collider.shape.Touches(other->shape))) continue;
         NoteChange(Change::kExit, collider, *other);
@@ -164,8 +169,6 @@ void Physics::BeginContact(Collider& first, Collider& second) {
     // Any listener may take either of them out of play, and even bring it back somewhere else.
     const auto bothRemain = [&] { return first.isSettled && second.isSettled; };
     const auto tell = [](Collider& self, Collider& other) {
-        self.contacts.reserve(kUsualContacts);
-        self.contacts.push_back(&other);
         if (self.isTrigger || other.isTrigger) {
             self.triggerEnter.Raise(other);
         } else {
@@ -173,22 +176,66 @@ void Physics::BeginContact(Collider& first, Collider& second) {
         }
     };
     if (!bothRemain()) return;
+    first.contacts.reserve(kUsualContacts);
+    telling = {&first, first.contacts.size()};
+    first.contacts.push_back({&second, Collider::Contact::kOneSided});
     tell(first, second);
-    bothRemain() ? tell(second, first) : EndContact(first, second);
+    if (bothRemain() && telling.self) {
+        second.contacts.reserve(kUsualContacts);
+        first.contacts[telling.index].back = std::uint32_t(second.contacts.size());
+        second.contacts.push_back({&first, std::uint32_t(telling.index)});
+        telling.self = nullptr;
+        tell(second, first);
+    } else {
+        EndContact(first, second);
+        telling.self = nullptr;
+    }
 }
 
 void Physics::EndContact(Collider& first, Collider& second) {
-    // A range holds a crowd's worth of contacts, and nothing reads them in order: the changes of a step are sorted.
-    const auto forget = [](std::vector<Collider*>& contacts, const Collider& other) {
-        const auto found = std::ranges::find(contacts, &other);
-        if (found == contacts.end()) return false;
-        *found = contacts.back();
-        contacts.pop_back();
-        return true;
-    };
-    const bool isTrigger = first.isTrigger || second.isTrigger;
-    const bool firstKnew = forget(first.contacts, second);
-    const bool secondKnew = forget(second.contacts, first);
-    if (isTrigger && firstKnew) first.triggerExit.Raise(second);
-    if (isTrigger && secondKnew) second.triggerExit.Raise(first);
+    if (const auto index = FindContact(first, second)) {
+        EndContactAt(first, *index);
+    } else if (const auto other = FindContact(second, first)) {
+        EndContactAt(second, *other);
+    }
+}
+
+void Physics::EndContactAt(Collider& self, std::size_t index) {
+    const Collider::Contact contact = self.contacts[index];
+    Collider& other = *contact.other;
+    const bool otherKnew = contact.back != Collider::Contact::kOneSided;
+    if (otherKnew) DropContact(other, contact.back);
+    DropContact(self, index);
+    if (!self.isTrigger && !other.isTrigger) return;
+    self.triggerExit.Raise(other);
+    if (otherKnew) other.triggerExit.Raise(self);
+}
+
+std::optional<std::size_t> Physics::FindContact(const Collider& self, const Collider& other) const {
+    if (telling.self == &self && self.contacts[telling.index].other == &other) return telling.index;
+    // Every other contact has both sides, so the shorter list is the one to search.
+    const bool fromSelf = self.contacts.size() <= other.contacts.size();
+    const std::vector<Collider::Contact>& searched = fromSelf ? self.contacts : other.contacts;
+    const Collider& sought = fromSelf ? other : self;
+    const auto found = std::ranges::find(searched, &sought, &Collider::Contact::other);
+    if (found == searched.end()) return std::nullopt;
+    if (fromSelf) return std::size_t(found - searched.begin());
+    if (found->back == Collider::Contact::kOneSided) return std::nullopt;
+    return found->back;
+}
+
+void Physics::DropContact(Collider& self, std::size_t index) {
+    // Nothing reads a list in order, as the changes of a step are sorted: the last side takes the place of the one
+    // that goes, and its other side learns where it now is.
+    std::vector<Collider::Contact>& contacts = self.contacts;
+    const std::size_t last = contacts.size() - 1;
+    if (telling.self == &self) {
+        if (telling.index == index) telling.self = nullptr;
+        if (telling.index == last) telling.index = index;
+    }
+    if (index != last) {
+        const Collider::Contact moved = contacts[index] = contacts[last];
+        if (moved.back != Collider::Contact::kOneSided) moved.other->contacts[moved.back].back = std::uint32_t(index);
+    }
+    contacts.pop_back();
 }
