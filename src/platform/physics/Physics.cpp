@@ -133,8 +133,7 @@ void Physics::Examine(Collider& collider) {
     collider.lastExamined = stepCount;
 
     ++visitCount;
-    for (const Collider::Contact& contact : collider.contacts) {
-        Collider* other = contact.other;
+    for (Collider* other : collider.contacts) {
         other->lastVisit = visitCount;
         if (isDone(*other) || (paired.Has(other->place.layer) && collider.shape.Touches(other->shape))) continue;
         NoteChange(Change::kExit, collider, *other);
@@ -176,14 +175,12 @@ void Physics::BeginContact(Collider& first, Collider& second) {
         }
     };
     if (!bothRemain()) return;
-    first.contacts.reserve(kUsualContacts);
     telling = {&first, first.contacts.size()};
-    first.contacts.push_back({&second, Collider::Contact::kOneSided});
+    AddContact(first, second, Collider::kOneSided);
     tell(first, second);
     if (bothRemain() && telling.self) {
-        second.contacts.reserve(kUsualContacts);
-        first.contacts[telling.index].back = std::uint32_t(second.contacts.size());
-        second.contacts.push_back({&first, std::uint32_t(telling.index)});
+        first.contactBacks[telling.index] = std::uint32_t(second.contacts.size());
+        AddContact(second, first, std::uint32_t(telling.index));
         telling.self = nullptr;
         tell(second, first);
     } else {
@@ -201,10 +198,10 @@ void Physics::EndContact(Collider& first, Collider& second) {
 }
 
 void Physics::EndContactAt(Collider& self, std::size_t index) {
-    const Collider::Contact contact = self.contacts[index];
-    Collider& other = *contact.other;
-    const bool otherKnew = contact.back != Collider::Contact::kOneSided;
-    if (otherKnew) DropContact(other, contact.back);
+    Collider& other = *self.contacts[index];
+    const std::uint32_t back = self.contactBacks[index];
+    const bool otherKnew = back != Collider::kOneSided;
+    if (otherKnew) DropContact(other, back);
     DropContact(self, index);
     if (!self.isTrigger && !other.isTrigger) return;
     self.triggerExit.Raise(other);
@@ -212,30 +209,38 @@ void Physics::EndContactAt(Collider& self, std::size_t index) {
 }
 
 std::optional<std::size_t> Physics::FindContact(const Collider& self, const Collider& other) const {
-    if (telling.self == &self && self.contacts[telling.index].other == &other) return telling.index;
+    if (telling.self == &self && self.contacts[telling.index] == &other) return telling.index;
     // Every other contact has both sides, so the shorter list is the one to search.
     const bool fromSelf = self.contacts.size() <= other.contacts.size();
-    const std::vector<Collider::Contact>& searched = fromSelf ? self.contacts : other.contacts;
-    const Collider& sought = fromSelf ? other : self;
-    const auto found = std::ranges::find(searched, &sought, &Collider::Contact::other);
-    if (found == searched.end()) return std::nullopt;
-    if (fromSelf) return std::size_t(found - searched.begin());
-    if (found->back == Collider::Contact::kOneSided) return std::nullopt;
-    return found->back;
+    const Collider& searched = fromSelf ? self : other;
+    const auto found = std::ranges::find(searched.contacts, fromSelf ? &other : &self);
+    if (found == searched.contacts.end()) return std::nullopt;
+    const auto index = std::size_t(found - searched.contacts.begin());
+    if (fromSelf) return index;
+    const std::uint32_t back = other.contactBacks[index];
+    return back == Collider::kOneSided ? std::nullopt : std::optional<std::size_t>{back};
+}
+
+void Physics::AddContact(Collider& self, Collider& other, std::uint32_t back) {
+    self.contacts.reserve(kUsualContacts);
+    self.contactBacks.reserve(kUsualContacts);
+    self.contacts.push_back(&other);
+    self.contactBacks.push_back(back);
 }
 
 void Physics::DropContact(Collider& self, std::size_t index) {
     // Nothing reads a list in order, as the changes of a step are sorted: the last side takes the place of the one
     // that goes, and its other side learns where it now is.
-    std::vector<Collider::Contact>& contacts = self.contacts;
-    const std::size_t last = contacts.size() - 1;
+    const std::size_t last = self.contacts.size() - 1;
     if (telling.self == &self) {
         if (telling.index == index) telling.self = nullptr;
         if (telling.index == last) telling.index = index;
     }
     if (index != last) {
-        const Collider::Contact moved = contacts[index] = contacts[last];
-        if (moved.back != Collider::Contact::kOneSided) moved.other->contacts[moved.back].back = std::uint32_t(index);
+        Collider& moved = *(self.contacts[index] = self.contacts[last]);
+        const std::uint32_t back = self.contactBacks[index] = self.contactBacks[last];
+        if (back != Collider::kOneSided) moved.contactBacks[back] = std::uint32_t(index);
     }
-    contacts.pop_back();
+    self.contacts.pop_back();
+    self.contactBacks.pop_back();
 }

@@ -62,6 +62,7 @@ private:
     /// Ends the contact that `self` keeps at `index`, telling each side that had heard of it.
     void EndContactAt(Collider& self, std::size_t index);
     std::optional<std::size_t> FindContact(const Collider& self, const Collider& other) const;
+    static void AddContact(Collider& self, Collider& other, std::uint32_t back);
     void DropContact(Collider& self, std::size_t index);
 
     BroadPhase broadPhase;
