@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Orvane::Valdrost {
@@ -31,7 +32,11 @@ bool EraseFirst(std::vector<Handle<T>>& list, const Tracked& item) {
 template <class T>
 class OrderedHandles {
 public:
-    const std::vector<Handle<T>>& Items() const { return items; }
+    const std::vector<Handle<T>>& Items() const {
+        // The gaps that leavers left are closed up here, once, rather than the rest moved at each departure.
+        if (std::exchange(hasGaps, false)) std::erase_if(items, [](const Handle<T>& item) { return IsGap(item); });
+        return items;
+    }
 
     void Append(T& item) {
         items.emplace_back(item);
@@ -45,17 +50,23 @@ public:
         const auto life = std::ranges::lower_bound(lives, item.Life());
         if (life == lives.end() || *life != item.Life()) return false;
         lives.erase(life);
-        items.erase(std::ranges::find(items, item.Life(), &Handle<T>::Life));
+        *std::ranges::find(items, item.Life(), &Handle<T>::Life) = {};
+        hasGaps = true;
         return true;
     }
 
     void Clear() {
         items.clear();
         lives.clear();
+        hasGaps = false;
     }
 
 private:
-    std::vector<Handle<T>> items;
+    /// What an erased item leaves; an item whose object is gone still has its own life.
+    static bool IsGap(const Handle<T>& item) { return item.Life() == Lifetime{}; }
+
+    mutable std::vector<Handle<T>> items;
+    mutable bool hasGaps = false;
     std::vector<Lifetime> lives;
 };
 

@@ -20,12 +20,6 @@ struct Collision {
 /// its object is put, and is swept there from where the last physics step found it.
 class Collider : public Component {
 public:
-    /// Raised on both sides when either is a trigger: exits first, then entries in the order in which they happened.
-    /// A collider that is disabled or destroyed leaves its contacts there and then.
-    Signal<Collider&> triggerEnter, triggerExit;
-    /// Raised on both sides when neither is a trigger.
-    Signal<const Collision&> collisionEnter;
-
     /// Also right while the collider is not running.
     virtual Shape WorldShape() const = 0;
     Bounds WorldBounds() const { return WorldShape().OuterBounds(); }
@@ -48,12 +42,12 @@ private:
     Vec3 Motion() const { return shape.centre - sweepStart.value_or(shape.centre); }
     Bounds SweptBounds() const;
 
-    // As last filed in the broad phase.
+    // What a physics step reads of each collider that has moved lies together, ahead of the signals below: in a crowd
+    // every one of them is fetched from memory. The shape, its sweep and its place are as last filed in the broad
+    // phase.
     Shape shape;
     std::optional<Vec3> sweepStart;
     BroadPhase::Place place;
-
-    std::vector<Collider*> contacts;
     std::uint64_t lastVisit = 0;
     std::uint64_t lastExamined = 0;
     /// The step that is to examine it, if it is later than the last.
@@ -62,6 +56,22 @@ private:
     bool needsFiling = false;
     /// It has run without a break since the last physics step began.
     bool isSettled = false;
+
+    std::vector<Collider*> contacts;
+    /// Where each collider in contact keeps this one among its own, so that either side is found from the other: a
+    /// range among a crowd need not search its long list. `kOneSided` while the older of the two is being told, before
+    /// the other has a side. Apart from the contacts, which every step walks.
+    static constexpr std::uint32_t kOneSided = ~0u;
+    std::vector<std::uint32_t> contactBacks;
+
+public:
+    // The signals come last only to keep the data above together.
+
+    /// Raised on both sides when either is a trigger: exits first, then entries in the order in which they happened.
+    /// A collider that is disabled or destroyed leaves its contacts there and then.
+    Signal<Collider&> triggerEnter, triggerExit;
+    /// Raised on both sides when neither is a trigger.
+    Signal<const Collision&> collisionEnter;
 };
 
 struct SphereSettings {

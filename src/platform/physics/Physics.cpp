@@ -74,7 +74,7 @@ bool Physics::IsAnyInSphere(Vec3 centre, float radius, LayerMask layers) {
 void Physics::Remove(Collider& collider) {
     broadPhase.Move(collider, std::exchange(collider.place, {}), {});
     collider.isSettled = false;
-    while (!collider.contacts.empty()) EndContact(collider, *collider.contacts.back());
+    while (!collider.contacts.empty()) EndContactAt(collider, collider.contacts.size() - 1);
 }
 
 void Physics::FileChanged() {
@@ -117,7 +117,11 @@ void Physics::Step() {
         return std::tuple{change.time, change.first->CreationOrder(), change.second->CreationOrder()};
     });
     for (const Change& change : changes) {
-        (change.time == Change::kExit ? EndContact : BeginContact)(*change.first, *change.second);
+        if (change.time == Change::kExit) {
+            EndContact(*change.first, *change.second);
+        } else {
+            BeginContact(*change.first, *change.second);
+        }
     }
     changes.clear();
 }
@@ -164,8 +168,6 @@ void Physics::BeginContact(Collider& first, Collider& second) {
     // Any listener may take either of them out of play, and even bring it back somewhere else.
     const auto bothRemain = [&] { return first.isSettled && second.isSettled; };
     const auto tell = [](Collider& self, Collider& other) {
-        self.contacts.reserve(kUsualContacts);
-        self.contacts.push_back(&other);
         if (self.isTrigger || other.isTrigger) {
             self.triggerEnter.Raise(other);
         } else {
@@ -173,22 +175,72 @@ void Physics::BeginContact(Collider& first, Collider& second) {
         }
     };
     if (!bothRemain()) return;
+    telling = {&first, first.contacts.size()};
+    AddContact(first, second, Collider::kOneSided);
     tell(first, second);
-    bothRemain() ? tell(second, first) : EndContact(first, second);
+    if (bothRemain() && telling.self) {
+        first.contactBacks[telling.index] = std::uint32_t(second.contacts.size());
+        AddContact(second, first, std::uint32_t(telling.index));
+        telling.self = nullptr;
+        tell(second, first);
+    } else {
+        EndContact(first, second);
+        telling.self = nullptr;
+    }
 }
 
 void Physics::EndContact(Collider& first, Collider& second) {
-    // A range holds a crowd's worth of contacts, and nothing reads them in order: the changes of a step are sorted.
-    const auto forget = [](std::vector<Collider*>& contacts, const Collider& other) {
-        const auto found = std::ranges::find(contacts, &other);
-        if (found == contacts.end()) return false;
-        *found = contacts.back();
-        contacts.pop_back();
-        return true;
-    };
-    const bool isTrigger = first.isTrigger || second.isTrigger;
-    const bool firstKnew = forget(first.contacts, second);
-    const bool secondKnew = forget(second.contacts, first);
-    if (isTrigger && firstKnew) first.triggerExit.Raise(second);
-    if (isTrigger && secondKnew) second.triggerExit.Raise(first);
+    if (const auto index = FindContact(first, second)) {
+        EndContactAt(first, *index);
+    } else if (const auto other = FindContact(second, first)) {
+        EndContactAt(second, *other);
+    }
+}
+
+void Physics::EndContactAt(Collider& self, std::size_t index) {
+    Collider& other = *self.contacts[index];
+    const std::uint32_t back = self.contactBacks[index];
+    const bool otherKnew = back != Collider::kOneSided;
+    if (otherKnew) DropContact(other, back);
+    DropContact(self, index);
+    if (!self.isTrigger && !other.isTrigger) return;
+    self.triggerExit.Raise(other);
+    if (otherKnew) other.triggerExit.Raise(self);
+}
+
+std::optional<std::size_t> Physics::FindContact(const Collider& self, const Collider& other) const {
+    if (telling.self == &self && self.contacts[telling.index] == &other) return telling.index;
+    // Every other contact has both sides, so the shorter list is the one to search.
+    const bool fromSelf = self.contacts.size() <= other.contacts.size();
+    const Collider& searched = fromSelf ? self : other;
+    const auto found = std::ranges::find(searched.contacts, fromSelf ? &other : &self);
+    if (found == searched.contacts.end()) return std::nullopt;
+    const auto index = std::size_t(found - searched.contacts.begin());
+    if (fromSelf) return index;
+    const std::uint32_t back = other.contactBacks[index];
+    return back == Collider::kOneSided ? std::nullopt : std::optional<std::size_t>{back};
+}
+
+void Physics::AddContact(Collider& self, Collider& other, std::uint32_t back) {
+    self.contacts.reserve(kUsualContacts);
+    self.contactBacks.reserve(kUsualContacts);
+    self.contacts.push_back(&other);
+    self.contactBacks.push_back(back);
+}
+
+void Physics::DropContact(Collider& self, std::size_t index) {
+    // Nothing reads a list in order, as the changes of a step are sorted: the last side takes the place of the one
+    // that goes, and its other side learns where it now is.
+    const std::size_t last = self.contacts.size() - 1;
+    if (telling.self == &self) {
+        if (telling.index == index) telling.self = nullptr;
+        if (telling.index == last) telling.index = index;
+    }
+    if (index != last) {
+        Collider& moved = *(self.contacts[index] = self.contacts[last]);
+        const std::uint32_t back = self.contactBacks[index] = self.contactBacks[last];
+        if (back != Collider::kOneSided) moved.contactBacks[back] = std::uint32_t(index);
+    }
+    self.contacts.pop_back();
+    self.contactBacks.pop_back();
 }

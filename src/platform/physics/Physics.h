@@ -57,14 +57,24 @@ private:
     void Examine(Collider& collider);
     void ExamineNextStep(Collider& collider);
     void NoteChange(float time, Collider& one, Collider& other);
-    static void BeginContact(Collider& first, Collider& second);
-    static void EndContact(Collider& first, Collider& second);
+    void BeginContact(Collider& first, Collider& second);
+    void EndContact(Collider& first, Collider& second);
+    /// Ends the contact that `self` keeps at `index`, telling each side that had heard of it.
+    void EndContactAt(Collider& self, std::size_t index);
+    std::optional<std::size_t> FindContact(const Collider& self, const Collider& other) const;
+    static void AddContact(Collider& self, Collider& other, std::uint32_t back);
+    void DropContact(Collider& self, std::size_t index);
 
     BroadPhase broadPhase;
     std::array<LayerMask, kLayerCount> pairedLayers{};
     std::vector<Handle<Collider>> unfiled, unexamined, examining;
     std::vector<Change> changes;
     std::vector<CastHit> rayHits;
+    /// The side of the contact that is beginning, which has no other side yet.
+    struct {
+        Collider* self = nullptr;
+        std::size_t index = 0;
+    } telling;
     std::uint64_t visitCount = 0;
     std::uint64_t stepCount = 0;
 };

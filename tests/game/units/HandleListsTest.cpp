@@ -56,6 +56,10 @@ TEST(OrderedHandles, ADestroyedItemStaysUntilItIsErasedAndItsSuccessorIsNotTaken
     Item newcomer{'n'};
     EXPECT_FALSE(list.Holds(newcomer));
     EXPECT_EQ(Names(list), "-s");
+    // Where one left, the one that is gone is not taken for the gap.
+    EXPECT_TRUE(list.EraseFirst(stays));
+    list.Append(newcomer);
+    EXPECT_EQ(Names(list), "-n");
 
     list.Clear();
     EXPECT_EQ(Names(list), "");

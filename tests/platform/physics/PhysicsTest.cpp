@@ -92,6 +92,28 @@ TEST_F(PhysicsTest, AContactEndsHoweverTheOtherGoes) {
     }
 }
 
+TEST_F(PhysicsTest, ARangeThatLosesOneWhileHearingOfAnotherKeepsTrackOfBoth) {
+    SphereCollider& range = Shot({0, 0, 0}, 10);
+    SceneObject& first = Target("first", {1, 0, 0}).Object();
+    SceneObject& second = Target("second", {2, 0, 0}).Object();
+    EXPECT_THAT(Step(), ElementsAre("+first", "+second"));
+
+    SceneObject& third = Target("third", {3, 0, 0}).Object();
+    range.triggerEnter.Add([&](Collider& other) {
+        if (&other.Object() == &third) first.SetActive(false);
+    });
+    EXPECT_THAT(Step(), ElementsAre("+third", "-first"));
+    const struct {
+        SceneObject& walker;
+        Vec3 to;
+        const char* told;
+    } moves[] = {{second, {40, 0, 0}, "-second"}, {third, {-40, 0, 0}, "-third"}, {third, {4, 0, 0}, "+third"}};
+    for (const auto& [walker, to, told] : moves) {
+        walker.SetPosition(to);
+        EXPECT_THAT(Step(), ElementsAre(told));
+    }
+}
+
 TEST_F(PhysicsTest, ContactsMatchTheGeometryInAMillingCrowd) {
     Random random;
     const auto anywhere = [&] { return Vec3{random.Range(-70, 70), 0, random.Range(-70, 70)}; };

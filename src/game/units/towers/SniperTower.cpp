@@ -17,8 +17,17 @@ std::pair<bool, float> Toughness(const Handle<Enemy::BaseEnemyController>& enemy
 }  // namespace
 
 Enemy::BaseEnemyController* SniperTower::GetAppropriateTarget() const {
-    const auto enemies = EnemiesInRange();
-    return enemies.empty() ? nullptr : std::ranges::max_element(enemies, {}, Toughness)->Get();
+    // The first of the toughest. Each enemy is looked at once, as a crowd in range does not stay in the cache.
+    const Handle<Enemy::BaseEnemyController>* toughest = nullptr;
+    std::pair<bool, float> most;
+    for (const Handle<Enemy::BaseEnemyController>& enemy : EnemiesInRange()) {
+        const std::pair<bool, float> toughness = Toughness(enemy);
+        if (!toughest || most < toughness) {
+            toughest = &enemy;
+            most = toughness;
+        }
+    }
+    return toughest ? toughest->Get() : nullptr;
 }
 
 }  // namespace Orvane::Valdrost
