@@ -11,15 +11,19 @@ layout(location = 0) in vec3 position;
 void main() { gl_Position = sunMatrix * vec4(position, 1); }
 )";
 
+bool CastsShadow(const Material& material) { return !material.unlit && material.tint.a >= 0.5f; }
+
 }  // namespace
 
-ShadowPass::ShadowPass() : program(kVertexShader, "void main() {}") {
-    map.Configure(GL_LINEAR);
+ShadowPass::DepthMap::DepthMap() {
+    texture.Configure(GL_LINEAR);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.Id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.Id(), 0);
+}
 
+ShadowPass::ShadowPass() : program(kVertexShader, "void main() {}") {
     glBindVertexArray(layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     SetFloatAttribute(0, 3, sizeof(Vec3), 0);
@@ -27,22 +31,32 @@ ShadowPass::ShadowPass() : program(kVertexShader, "void main() {}") {
 
 void ShadowPass::Draw(const DrawList& list, FrameStats& stats) {
     Aim(list);
-    Gather(list);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // The border stays clear, since whatever lies beyond the map reads it.
-    glViewport(0, 0, kSize, kSize);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, kSize - 2, kSize - 2);
     program.Use();
     program.Set("sunMatrix", sunMatrix);
     glBindVertexArray(layout.Id());
-    vertexBuffer.Fill(GL_ARRAY_BUFFER, casters.vertices, GL_STREAM_DRAW);
-    indexBuffer.Fill(GL_ELEMENT_ARRAY_BUFFER, casters.indices, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(casters.indices.size()), GL_UNSIGNED_INT, nullptr);
-    stats.CountDraw(casters.indices.size());
-    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, kSize, kSize);
+
+    Describe(list, stillNow);
+    const bool hasStill = !stillNow.models.empty();
+    if (hasStill && stillNow != stillDrawn) {
+        Gather(list, true);
+        glBindFramebuffer(GL_FRAMEBUFFER, stillMap.framebuffer.Id());
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(stats);
+        std::swap(stillDrawn, stillNow);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer.Id());
+    if (hasStill) {
+        // A copy of a map that is the same size and format; the software driver makes it a plain copy of memory.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillMap.framebuffer.Id());
+        glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer.Id());
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    Gather(list, false);
+    DrawCasters(stats);
 }
 
 void ShadowPass::Aim(const DrawList& list) {
@@ -53,15 +67,39 @@ void ShadowPass::Aim(const DrawList& list) {
     texelSize = 2 * std::max(reach.x, reach.y) / kSize;
 }
 
-void ShadowPass::Gather(const DrawList& list) {
+void ShadowPass::Describe(const DrawList& list, StillScene& scene) const {
+    scene.sunMatrix = sunMatrix;
+    scene.models.clear();
+    scene.partMatrices.clear();
+    for (const auto& [model, material, firstPart] : list.instances) {
+        if (!material.still || !CastsShadow(material)) continue;
+        scene.models.push_back(model->Life());
+        const auto parts = std::span{list.partMatrices}.subspan(firstPart, model->parts.size());
+        scene.partMatrices.insert(scene.partMatrices.end(), parts.begin(), parts.end());
+    }
+}
+
+void ShadowPass::Gather(const DrawList& list, bool still) {
     casters.vertices.clear();
     casters.indices.clear();
     for (const auto& [model, material, firstPart] : list.instances) {
-        if (material.unlit || material.tint.a < 0.5f) continue;
+        if (material.still != still || !CastsShadow(material)) continue;
         const auto first = std::uint32_t(casters.vertices.size());
         for (const auto& [position, part] : model->shadow.vertices) {
             casters.vertices.emplace_back(list.partMatrices[firstPart + part] * Vec4{position, 1});
         }
         for (const std::uint32_t index : model->shadow.indices) casters.indices.push_back(first + index);
     }
+}
+
+void ShadowPass::DrawCasters(FrameStats& stats) {
+    if (casters.indices.empty()) return;
+    // The border stays clear, since whatever lies beyond the map reads it.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, kSize - 2, kSize - 2);
+    vertexBuffer.Fill(GL_ARRAY_BUFFER, casters.vertices, GL_STREAM_DRAW);
+    indexBuffer.Fill(GL_ELEMENT_ARRAY_BUFFER, casters.indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(casters.indices.size()), GL_UNSIGNED_INT, nullptr);
+    stats.CountDraw(casters.indices.size());
+    glDisable(GL_SCISSOR_TEST);
 }

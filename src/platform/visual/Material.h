@@ -13,6 +13,9 @@ struct Material {
     bool unlit = false;
     /// For scenery. Looking up shadows on the many tiny triangles of units would cost more than it shows.
     bool receivesShadows = false;
+    /// Stays where it is, as scenery does. The shadow map keeps its depth from frame to frame, and draws it again
+    /// only when it moves or changes.
+    bool still = false;
     /// Shifts a repeating pattern; 1 is one repeat.
     Vec2 textureOffset{0};
 

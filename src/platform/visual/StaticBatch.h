@@ -12,6 +12,7 @@ public:
 
     explicit StaticBatch(std::unique_ptr<Model> inMerged) : merged(std::move(inMerged)) {
         material.receivesShadows = true;
+        material.still = true;
     }
 
     void Draw(DrawList& list) const override;

@@ -2,6 +2,7 @@
 #include "platform/visual/Camera.h"
 #include "platform/visual/FollowCamera.h"
 #include "platform/visual/ModelRenderer.h"
+#include "platform/visual/StaticBatch.h"
 #include "platform/visual/Sun.h"
 #include "support/SceneTest.h"
 #include "support/ScratchContent.h"
@@ -43,6 +44,52 @@ TEST_F(FrameRendererTest, ModelsAppearWhereTheCameraSaysAndCastShadows) {
     const int drawCalls = view.Draw().drawCalls;
     for (int i = 0; i < 300; ++i) root.AddChild("Block").Add<ModelRenderer>(models.Get("block"));
     EXPECT_EQ(view.Draw().drawCalls, drawCalls);
+}
+
+TEST_F(FrameRendererTest, ShadowsFollowTheSunAndTheScenery) {
+    SceneObject& eye = root.AddChild("Camera");
+    const Camera& camera = eye.Add<Camera>();
+    eye.Add<FollowCamera>(root, Vec3{0, 80, -60});
+    const auto addSun = [&](Vec3 towardSun) -> Sun& {
+        return root.AddChild("Sun").Add<Sun>(Lighting{.towardSun = towardSun}, Bounds{.extents = Vec3{30}});
+    };
+    const auto addScenery = [&](bool withWall) -> StaticBatch& {
+        SceneObject& scenery = root.AddChild("Scenery");
+        scenery.Add<ModelRenderer>(models.Get("ground"));
+        if (withWall) scenery.AddChild("Wall", {-8, 0, -8}).Add<ModelRenderer>(models.Get("block"));
+        return StaticBatch::Combine(scenery);
+    };
+    // The wall's shadow falls east or west of it; the unit's east of where it stands.
+    const Vec3 eastOfWall{-4, 0, -8}, westOfWall{-12, 0, -8}, eastOfUnit{9, 0, 8}, eastOfMovedUnit{9, 0, -2};
+    const auto expectShade = [&](std::initializer_list<std::pair<Vec3, bool>> probes) {
+        host.RunFrames();
+        const Bitmap frame = view.Capture();
+        const auto greenAt = [&](Vec3 point) { return PixelAt(frame, camera.WorldToViewportPoint(point)).g; };
+        const int lit = greenAt({0, 0, 10});
+        for (const auto& [point, shaded] : probes) {
+            EXPECT_EQ(greenAt(point) < lit - 50, shaded) << point.x << ", " << point.z;
+        }
+    };
+
+    Sun& morning = addSun({-1, 1, 0});
+    StaticBatch& walled = addScenery(true);
+    SceneObject& unit = root.AddChild("Unit", {5, 0, 8});
+    unit.Add<ModelRenderer>(models.Get("block"));
+    expectShade({{eastOfWall, true}, {westOfWall, false}, {eastOfUnit, true}, {eastOfMovedUnit, false}});
+
+    unit.SetLocalPosition({5, 0, -2});
+    expectShade({{eastOfWall, true}, {eastOfUnit, false}, {eastOfMovedUnit, true}});
+
+    morning.SetEnabled(false);
+    addSun({1, 1, 0});
+    expectShade({{eastOfWall, false}, {westOfWall, true}, {eastOfMovedUnit, false}, {{1, 0, -2}, true}});
+
+    walled.Object().SetLocalPosition({0, 0, 4});
+    expectShade({{westOfWall, false}, {{-12, 0, -3}, true}});
+
+    walled.SetEnabled(false);
+    addScenery(false);
+    expectShade({{eastOfWall, false}, {westOfWall, false}, {{-12, 0, -3}, false}, {{1, 0, -2}, true}});
 }
 
 TEST_F(FrameRendererTest, APortraitFillsItsPictureOnAClearBackground) {
