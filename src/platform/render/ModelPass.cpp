@@ -9,40 +9,45 @@ constexpr int kPartsPerLine = ModelShader::kPartsPerLine;
 /// flush. Flushing as we go lets the two overlap; on a phone's GPU it would only cost time.
 constexpr int kTrianglesPerFlush = 16000;
 
-bool IsSoftwareDriver() {
-    return std::string_view{reinterpret_cast<const char*>(glGetString(GL_RENDERER))}.starts_with("llvmpipe");
-}
-
-/// Instances are drawn in this order: what is translucent last, and scenery first. It has the most pixels and the
-/// fewest vertices, so it keeps the software driver's other threads busy while ours works through the units.
+/// Instances are drawn in this order: what is translucent last, and scenery first.
 std::pair<bool, bool> Kind(const DrawList::Instance& instance) {
     return {instance.material.tint.a < 1, !instance.material.receivesShadows};
 }
 
 }  // namespace
 
-ModelPass::ModelPass() : drawsInSoftware(IsSoftwareDriver()) { partTexture.Configure(GL_NEAREST); }
+ModelPass::ModelPass() : drawsInSoftware(DrawsInSoftware()) { partTexture.Configure(GL_NEAREST); }
 
-void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats) {
+void ModelPass::Prepare(const DrawList& list) {
     std::erase_if(uploaded, [](const auto& entry) { return !entry.second.model; });
+    order.clear();
     if (list.instances.empty()) return;
-    for (const ModelShader& shader : shaders) shader.Prepare(list, shadows);
     UploadParts(list);
     UploadInstances(list);
+}
+
+void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, Share share, FrameStats& stats) {
+    if (order.empty()) return;
+    for (const ModelShader& shader : shaders) shader.Prepare(list, shadows);
+    const auto takes = [share](const DrawList::Instance& instance) {
+        const bool unshadowed = !instance.material.receivesShadows && instance.material.tint.a >= 1;
+        return share == Share::All || unshadowed == (share == Share::Unshadowed);
+    };
 
     int handedOver = stats.triangles;
     for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
         const DrawList::Instance& leader = *order[first];
         while (end < order.size() && order[end]->model == leader.model && Kind(*order[end]) == Kind(leader)) ++end;
+        if (!takes(leader)) continue;
         if (leader.material.tint.a < 1) glEnable(GL_BLEND);
         shaders[leader.material.receivesShadows].Use();
         DrawInstances(*leader.model, first, end - first, stats);
-        const bool endsAStage = leader.material.receivesShadows || end == order.size();
-        if (drawsInSoftware && (endsAStage || stats.triangles - handedOver > kTrianglesPerFlush)) {
+        if (drawsInSoftware && (leader.material.receivesShadows || stats.triangles - handedOver > kTrianglesPerFlush)) {
             glFlush();
             handedOver = stats.triangles;
         }
     }
+    if (drawsInSoftware && stats.triangles > handedOver) glFlush();
 }
 
 void ModelPass::UploadParts(const DrawList& list) {
