@@ -9,9 +9,11 @@ constexpr int kPartsPerLine = ModelShader::kPartsPerLine;
 /// flush. Flushing as we go lets the two overlap; on a phone's GPU it would only cost time.
 constexpr int kTrianglesPerFlush = 16000;
 
-/// Instances are drawn in this order: what is translucent last, and scenery first.
-std::pair<bool, bool> Kind(const DrawList::Instance& instance) {
-    return {instance.material.tint.a < 1, !instance.material.receivesShadows};
+/// Instances are drawn in this order: what is translucent last, and before it the scenery, which receives shadows,
+/// and the units. The software driver has the opaque units before the scenery, so that each share is a stretch of it.
+std::pair<bool, bool> Kind(const DrawList::Instance& instance, bool unitsFirst) {
+    const bool translucent = instance.material.tint.a < 1;
+    return {translucent, instance.material.receivesShadows == (unitsFirst && !translucent)};
 }
 
 }  // namespace
@@ -37,7 +39,9 @@ void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, Share shar
     int handedOver = stats.triangles;
     for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
         const DrawList::Instance& leader = *order[first];
-        while (end < order.size() && order[end]->model == leader.model && Kind(*order[end]) == Kind(leader)) ++end;
+        while (end < order.size() && order[end]->model == leader.model &&
+               Kind(*order[end], drawsInSoftware) == Kind(leader, drawsInSoftware))
+            ++end;
         if (!takes(leader)) continue;
         if (leader.material.tint.a < 1) glEnable(GL_BLEND);
         shaders[leader.material.receivesShadows].Use();
@@ -65,8 +69,9 @@ void ModelPass::UploadParts(const DrawList& list) {
 void ModelPass::UploadInstances(const DrawList& list) {
     order.clear();
     for (const DrawList::Instance& instance : list.instances) order.push_back(&instance);
-    std::ranges::sort(order, {}, [](const DrawList::Instance* instance) {
-        return std::tuple{Kind(*instance), std::string_view{instance->model->name}, instance->firstPart};
+    std::ranges::sort(order, {}, [&](const DrawList::Instance* instance) {
+        return std::tuple{Kind(*instance, drawsInSoftware), std::string_view{instance->model->name},
+                          instance->firstPart};
     });
 
     instanceData.clear();
