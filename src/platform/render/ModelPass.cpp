@@ -10,7 +10,8 @@ constexpr int kPartsPerLine = ModelShader::kPartsPerLine;
 constexpr int kTrianglesPerFlush = 16000;
 
 /// Instances are drawn in this order: what is translucent last, and before it the scenery, which receives shadows,
-/// and the units. The software driver has the opaque units before the scenery, so that each share is a stretch of it.
+/// and the units. In the software driver the opaque units come first: their pixels are the slowest to fill, as they
+/// crowd into a few squares of the screen, each of which is one of the driver's threads' work.
 std::pair<bool, bool> Kind(const DrawList::Instance& instance, bool unitsFirst) {
     const bool translucent = instance.material.tint.a < 1;
     return {translucent, instance.material.receivesShadows == (unitsFirst && !translucent)};
@@ -20,21 +21,12 @@ std::pair<bool, bool> Kind(const DrawList::Instance& instance, bool unitsFirst) 
 
 ModelPass::ModelPass() : drawsInSoftware(DrawsInSoftware()) { partTexture.Configure(GL_NEAREST); }
 
-void ModelPass::Prepare(const DrawList& list) {
+void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats) {
     std::erase_if(uploaded, [](const auto& entry) { return !entry.second.model; });
-    order.clear();
     if (list.instances.empty()) return;
+    for (const ModelShader& shader : shaders) shader.Prepare(list, shadows);
     UploadParts(list);
     UploadInstances(list);
-}
-
-void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, Share share, FrameStats& stats) {
-    if (order.empty()) return;
-    for (const ModelShader& shader : shaders) shader.Prepare(list, shadows);
-    const auto takes = [share](const DrawList::Instance& instance) {
-        const bool unshadowed = !instance.material.receivesShadows && instance.material.tint.a >= 1;
-        return share == Share::All || unshadowed == (share == Share::Unshadowed);
-    };
 
     int handedOver = stats.triangles;
     for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
@@ -42,16 +34,15 @@ void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, Share shar
         while (end < order.size() && order[end]->model == leader.model &&
                Kind(*order[end], drawsInSoftware) == Kind(leader, drawsInSoftware))
             ++end;
-        if (!takes(leader)) continue;
         if (leader.material.tint.a < 1) glEnable(GL_BLEND);
         shaders[leader.material.receivesShadows].Use();
         DrawInstances(*leader.model, first, end - first, stats);
-        if (drawsInSoftware && (leader.material.receivesShadows || stats.triangles - handedOver > kTrianglesPerFlush)) {
+        const bool endsAStage = leader.material.receivesShadows || end == order.size();
+        if (drawsInSoftware && (endsAStage || stats.triangles - handedOver > kTrianglesPerFlush)) {
             glFlush();
             handedOver = stats.triangles;
         }
     }
-    if (drawsInSoftware && stats.triangles > handedOver) glFlush();
 }
 
 void ModelPass::UploadParts(const DrawList& list) {

@@ -7,21 +7,9 @@
 /// Draws the lit models: one call for all the instances of a model, however their parts are posed.
 class ModelPass {
 public:
-    /// Which of the frame's instances a call to `Draw` takes.
-    enum class Share {
-        All,
-        /// The opaque ones that receive no shadows, which can be drawn before the shadow map.
-        Unshadowed,
-        /// All the others.
-        Rest,
-    };
-
     ModelPass();
 
-    /// Takes the frame's instances, the order in which they are drawn and their parts' poses.
-    void Prepare(const DrawList& list);
-    /// Draws a share of the prepared instances. Those that receive shadows read the map as it now stands.
-    void Draw(const DrawList& list, const ShadowPass& shadows, Share share, FrameStats& stats);
+    void Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats);
 
 private:
     struct UploadedModel {

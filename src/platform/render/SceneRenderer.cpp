@@ -29,33 +29,22 @@ FrameStats SceneRenderer::Submit(const DrawList& list, const RenderTarget& targe
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const auto keepToUncovered = [&] {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, covered.x, target.Size().x, std::max(target.Size().y - covered.x - covered.y, 0));
-    };
-
-    FrameStats stats;
-    models.Prepare(list);
+    // The software driver's threads clear the multisampled buffer while ours poses the shadow map. A tiled GPU would
+    // store and reload that buffer for the change of target.
     if (drawsInSoftware) {
-        // The software driver's threads fill each 64-pixel square of the screen in turn, so the square where most
-        // units crowd holds the whole frame up. They start on it, and on the clearing, while ours poses the units
-        // that need no shadow map and then the map itself. A tiled GPU would store and reload the multisampled
-        // buffer for each change of target.
         Clear(list, target);
         glFlush();
-        keepToUncovered();
-        models.Draw(list, shadows, ModelPass::Share::Unshadowed, stats);
-        glDisable(GL_SCISSOR_TEST);
-        shadows.Draw(list, stats);
-        target.BindMultisampled();
-        keepToUncovered();
-        models.Draw(list, shadows, ModelPass::Share::Rest, stats);
-    } else {
-        shadows.Draw(list, stats);
-        Clear(list, target);
-        keepToUncovered();
-        models.Draw(list, shadows, ModelPass::Share::All, stats);
     }
+    FrameStats stats;
+    shadows.Draw(list, stats);
+    if (drawsInSoftware) {
+        target.BindMultisampled();
+    } else {
+        Clear(list, target);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, covered.x, target.Size().x, std::max(target.Size().y - covered.x - covered.y, 0));
+    models.Draw(list, shadows, stats);
     overlays.Draw(list, stats);
     glDisable(GL_SCISSOR_TEST);
     if (drawsInSoftware) glFlush();
