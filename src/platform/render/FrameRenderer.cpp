@@ -17,8 +17,13 @@ FrameStats FrameRenderer::Draw() {
         interface.ForgetPixels();
     }
     const FrameStats world = DrawWorld();
-    target->BindPlain();
-    const FrameStats overlay = interface.Draw(Camera::Main() ? Camera::Main()->coveredRows : Vec2i{0});
+    // The interface is laid out while the driver may still be filling the world's pixels.
+    const Camera* camera = Camera::Main();
+    const Vec2i covered = camera ? camera->coveredRows : Vec2i{0};
+    const FrameStats overlay = interface.Draw(covered, [&] {
+        if (camera) target->Resolve(covered);
+        target->BindPlain();
+    });
     return {world.drawCalls + overlay.drawCalls, world.triangles + overlay.triangles};
 }
 
@@ -28,7 +33,7 @@ FrameStats FrameRenderer::DrawWorld() {
     if (const Camera* camera = Camera::Main()) {
         list.Begin(camera->ShakenViewpoint(), Service<World>().Time());
         Service<Stage>().Draw(list);
-        return scene.Draw(list, *target, camera->coveredRows);
+        return scene.Submit(list, *target, camera->coveredRows);
     }
     const Color background = Lighting{}.background;
     target->BindPlain();

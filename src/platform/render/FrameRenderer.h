@@ -17,6 +17,7 @@ public:
     PictureRenderer& Pictures() { return pictures; }
 
 private:
+    /// Leaves the world's pixels to be resolved, if there is a world.
     FrameStats DrawWorld();
 
     SceneRenderer scene;

@@ -28,6 +28,12 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
 
 }  // namespace
 
+bool DrawsInSoftware() {
+    static const bool software =
+        std::string_view{reinterpret_cast<const char*>(glGetString(GL_RENDERER))}.starts_with("llvmpipe");
+    return software;
+}
+
 GlBuffer::GlBuffer() : GlObject(glGenBuffers, glDeleteBuffers) {}
 GlTexture::GlTexture() : GlObject(glGenTextures, glDeleteTextures) {}
 GlVertexArray::GlVertexArray() : GlObject(glGenVertexArrays, glDeleteVertexArrays) {}

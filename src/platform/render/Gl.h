@@ -57,6 +57,9 @@ struct GlRenderbuffer : GlObject {
     GlRenderbuffer();
 };
 
+/// Mesa's software driver, whose vertex work is done in the calling thread and pixel work in its own threads.
+bool DrawsInSoftware();
+
 /// Feeds an attribute of the bound vertex array with floats from the bound array buffer.
 void SetFloatAttribute(unsigned location, int floats, std::size_t stride, std::size_t offset);
 

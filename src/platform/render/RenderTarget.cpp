@@ -32,10 +32,13 @@ void RenderTarget::BindPlain() const {
     glViewport(0, 0, size.x, size.y);
 }
 
-void RenderTarget::Resolve() const {
+void RenderTarget::Resolve(Vec2i covered) const {
     BindPlain();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled.Id());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, covered.x, size.x, std::max(size.y - covered.x - covered.y, 0));
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 Bitmap RenderTarget::Read() const {

@@ -13,8 +13,9 @@ public:
     // Each of these sets the viewport too.
     void BindMultisampled() const;
     void BindPlain() const;
-    /// Fills the plain buffer from the multisampled one, and binds it.
-    void Resolve() const;
+    /// Fills the plain buffer from the multisampled one, but for the `covered` rows at its bottom and top, and binds
+    /// it.
+    void Resolve(Vec2i covered = Vec2i{0}) const;
 
     // From the plain buffer.
     Bitmap Read() const;

@@ -7,11 +7,17 @@
 /// Turns a draw list into pixels: the shadow map, the models, then the overlays.
 class SceneRenderer {
 public:
+    SceneRenderer();
+
     /// Leaves the result in the target's plain buffer, which is bound, with depth testing and culling off.
     /// The `covered` rows at the bottom and the top are left as they are.
     FrameStats Draw(const DrawList& list, const RenderTarget& target, Vec2i covered = Vec2i{0});
+    /// Hands the driver all that `Draw` does but the resolve, which is the caller's: `target.Resolve(covered)`.
+    /// Until then the driver may still be filling the pixels, and the caller's thread is free for other work.
+    FrameStats Submit(const DrawList& list, const RenderTarget& target, Vec2i covered);
 
 private:
+    bool drawsInSoftware;
     ShadowPass shadows;
     ModelPass models;
     OverlayPass overlays;

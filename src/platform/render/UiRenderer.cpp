@@ -26,8 +26,9 @@ Vec2i PictureLimit(Vec2 size) {
 UiRenderer::UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureRenderer& inPortraits)
     : folder(std::move(inFolder)), portraits(inPortraits), font(fontFile) {}
 
-FrameStats UiRenderer::Draw(Vec2i inCoveredRows) {
+FrameStats UiRenderer::Draw(Vec2i inCoveredRows, std::function<void()> inPrepareTarget) {
     coveredRows = inCoveredRows;
+    prepareTarget = std::move(inPrepareTarget);
     Service<ui::Screen>().Paint(*this);
     Flush();
     ++framesSinceClear;
@@ -35,6 +36,7 @@ FrameStats UiRenderer::Draw(Vec2i inCoveredRows) {
 }
 
 void UiRenderer::Flush() {
+    if (prepareTarget) std::exchange(prepareTarget, {})();
     const Vec2 screen{Service<Device>().screenSize};
     const auto rows = [&](float from, float to) { return ui::Box::Between({0, from}, {screen.x, to}); };
     const float bottom = float(coveredRows.x), top = std::max(screen.y - float(coveredRows.y), bottom);

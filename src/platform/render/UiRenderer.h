@@ -7,6 +7,7 @@
 #include "platform/render/UiStrip.h"
 #include "platform/storage/ContentFolder.h"
 
+#include <functional>
 #include <map>
 
 /// Draws every canvas. Letters and pictures go into the atlas when they are first seen, pictures at the size at
@@ -17,7 +18,9 @@ public:
 
     /// Over what the bound target holds, which is as large as the game's screen. In the `inCoveredRows` at its
     /// bottom and top, which the interface must hide altogether, it must hold what the last call left there.
-    FrameStats Draw(Vec2i inCoveredRows);
+    /// `prepareTarget`, if given, binds the target and fills it; it is called once, when the first of the
+    /// interface's pixels is about to be drawn, so that the canvases can be laid out before.
+    FrameStats Draw(Vec2i inCoveredRows, std::function<void()> prepareTarget = {});
     /// The target is a new one.
     void ForgetPixels() { bottomStrip = topStrip = {}; }
 
@@ -54,6 +57,7 @@ private:
     /// What has been painted since the last flush.
     std::vector<UiBatch::Item> items;
     Vec2i coveredRows{0};
+    std::function<void()> prepareTarget;
     UiStrip bottomStrip, topStrip;
     std::map<char32_t, Entry> letters;
     std::map<std::string, std::vector<Picture>> pictures;

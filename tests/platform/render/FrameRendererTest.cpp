@@ -1,4 +1,7 @@
+#include "platform/core/Device.h"
 #include "platform/host/OffscreenView.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/FollowCamera.h"
 #include "platform/visual/ModelRenderer.h"
@@ -90,6 +93,27 @@ TEST_F(FrameRendererTest, ShadowsFollowTheSunAndTheScenery) {
     walled.SetEnabled(false);
     addScenery(false);
     expectShade({{eastOfWall, false}, {westOfWall, false}, {{-12, 0, -3}, false}, {{1, 0, -2}, true}});
+}
+
+TEST_F(FrameRendererTest, TheInterfaceLiesOverTheWorldEvenWhenItOverflowsTheAtlasMidFrame) {
+    Service<Device>().screenSize = {1080, 1920};
+    SceneObject& eye = root.AddChild("Camera");
+    // The pictures lie in the rows at the top that the world leaves to the interface.
+    eye.Add<Camera>().coveredRows = {0, 800};
+    eye.Add<FollowCamera>(root, Vec3{0, 80, -60});
+    root.Add<Sun>(Lighting{.background = Color::Hex(0x0000ff)}, Bounds{.extents = Vec3{30}});
+    // The first picture is drawn before the atlas starts again, and the others after it, clear of its centre.
+    ui::Canvas& canvas = ui::Canvas::Create(root, "Canvas");
+    for (const auto [size, at] : {std::pair{560.0f, Vec2{-150, 250}}, {570.0f, Vec2{150, -100}}, {580, {150, -150}}}) {
+        canvas.AddChild<ui::Image>("Icon", ui::Centred(Vec2{size}, at), Sprite{"plus"});
+    }
+
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap picture = view.Capture();
+        // Two pixels to a unit.
+        EXPECT_EQ(PixelAt(picture, {0.5f - 300.0f / 1080, 0.5f + 500.0f / 1920}), (glm::ivec4{255, 255, 255, 255}));
+        EXPECT_EQ(PixelAt(picture, {0.05f, 0.05f}), (glm::ivec4{0, 0, 255, 255})) << frame;
+    }
 }
 
 TEST_F(FrameRendererTest, APortraitFillsItsPictureOnAClearBackground) {
