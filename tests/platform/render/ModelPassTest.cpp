@@ -1,0 +1,110 @@
+#include "platform/host/GlWindow.h"
+#include "platform/render/ModelPass.h"
+#include "platform/render/RenderTarget.h"
+#include "support/SceneTest.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace {
+
+constexpr Vec2i kSize{48, 48};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kBackground = Color::Hex(0x0000ff);
+
+/// A square facing the camera, in two halves: the right one is a part of its own, turning about the middle.
+void MakeSquare(Model& model, float glow) {
+    model.name = "square";
+    model.parts.push_back({"right", 0, Vec3{0}});
+    const auto half = [&](float from, float to) {
+        model.AddQuad({{{{from, -4, 0}, kGrey}, {{from, 4, 0}, kGrey}, {{to, 4, 0}, kGrey}, {{to, -4, 0}, kGrey}}},
+                      glow);
+    };
+    half(-4, 0);
+    half(0, 4);
+    for (std::size_t i = 4; i < 8; ++i) model.mesh.vertices[i].part = 1;
+    model.MeasureBounds();
+}
+
+struct Case {
+    const char* name;
+    Material material;
+    float glow = 0;
+    /// Of the right half, about the upright axis.
+    float turn = 0;
+};
+
+class ModelPassTest : public SceneTest {
+protected:
+    /// Seen from straight in front, the square filling the middle of the picture.
+    Bitmap Draw(const Case& drawn) {
+        Model model;
+        MakeSquare(model, drawn.glow);
+        DrawList list;
+        list.Begin(Viewpoint{.position = {0, 0, -20}}, 0);
+        list.lighting.background = kBackground;
+        list.shadowArea = Bounds{.extents = Vec3{10}};
+        const std::span<Mat4> parts = list.AddModel(model, Mat4{1}, drawn.material);
+        parts[1] = glm::rotate(Mat4{1}, glm::radians(drawn.turn), kUp);
+
+        ShadowPass shadows;
+        ModelPass pass;
+        const RenderTarget target{kSize};
+        FrameStats stats;
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        shadows.Draw(list, stats);
+        glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
+        target.BindMultisampled();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        pass.Draw(list, shadows, stats);
+        target.Resolve();
+        return target.Read();
+    }
+
+    GlWindow context;
+};
+
+int Difference(glm::ivec4 a, glm::ivec4 b) {
+    const glm::ivec4 apart = glm::abs(a - b);
+    return std::max({apart.r, apart.g, apart.b, apart.a});
+}
+
+glm::ivec4 PixelAt(const Bitmap& bitmap, Vec2 share) {
+    const Vec2i at{share * Vec2{bitmap.size}};
+    const std::uint8_t* pixel = &bitmap.pixels.at(std::size_t(at.y * bitmap.size.x + at.x) * 4);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+TEST_F(ModelPassTest, WhatAMaterialAndAPoseDoReachesThePicture) {
+    const glm::ivec4 grey{128, 128, 128, 255}, blue{0, 0, 255, 255};
+    const glm::ivec4 lit = PixelAt(Draw({"plain", {}}), {0.4f, 0.5f});
+    EXPECT_GT(Difference(lit, grey), 10);
+    const struct {
+        Case drawn;
+        /// What the middle of the left half and of the right show.
+        glm::ivec4 left, right;
+    } cases[] = {
+        {{"plain", {}}, lit, lit},
+        {{"in the light that shadows are taken from", {.receivesShadows = true}}, lit, lit},
+        {{"unlit", {.unlit = true}}, grey, grey},
+        {{"glowing", {}, 1}, grey, grey},
+        {{"flashing", {.flash = kWhite}}, glm::ivec4{255}, glm::ivec4{255}},
+        {{"tinted", {.tint = {0, 1, 0, 1}, .unlit = true}}, {0, 128, 0, 255}, {0, 128, 0, 255}},
+        {{"half seen through", {.tint = kWhite.WithAlpha(0.5f), .unlit = true}},
+         {64, 64, 191, 255},
+         {64, 64, 191, 255}},
+        {{"its right half turned away", {}, 0, 180}, lit, blue},
+    };
+    for (const auto& [drawn, left, right] : cases) {
+        SCOPED_TRACE(drawn.name);
+        const Bitmap picture = Draw(drawn);
+        EXPECT_LE(Difference(PixelAt(picture, {0.4f, 0.5f}), left), 1);
+        EXPECT_LE(Difference(PixelAt(picture, {0.6f, 0.5f}), right), 1);
+    }
+}
+
+}  // namespace
