@@ -9,12 +9,10 @@ constexpr int kPartsPerLine = ModelShader::kPartsPerLine;
 /// flush. Flushing as we go lets the two overlap; on a phone's GPU it would only cost time.
 constexpr int kTrianglesPerFlush = 16000;
 
-/// Instances are drawn in this order: what is translucent last, and before it the scenery, which receives shadows,
-/// and the units. In the software driver the opaque units come first: their pixels are the slowest to fill, as they
-/// crowd into a few squares of the screen, each of which is one of the driver's threads' work.
-std::pair<bool, bool> Kind(const DrawList::Instance& instance, bool unitsFirst) {
-    const bool translucent = instance.material.tint.a < 1;
-    return {translucent, instance.material.receivesShadows == (unitsFirst && !translucent)};
+/// Instances are drawn in this order: what is translucent last, and scenery first. It has the most pixels and the
+/// fewest vertices, so it keeps the software driver's other threads busy while ours works through the units.
+std::pair<bool, bool> Kind(const DrawList::Instance& instance) {
+    return {instance.material.tint.a < 1, !instance.material.receivesShadows};
 }
 
 }  // namespace
@@ -31,9 +29,7 @@ void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats
     int handedOver = stats.triangles;
     for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
         const DrawList::Instance& leader = *order[first];
-        while (end < order.size() && order[end]->model == leader.model &&
-               Kind(*order[end], drawsInSoftware) == Kind(leader, drawsInSoftware))
-            ++end;
+        while (end < order.size() && order[end]->model == leader.model && Kind(*order[end]) == Kind(leader)) ++end;
         if (leader.material.tint.a < 1) glEnable(GL_BLEND);
         shaders[leader.material.receivesShadows].Use();
         DrawInstances(*leader.model, first, end - first, stats);
@@ -60,9 +56,8 @@ void ModelPass::UploadParts(const DrawList& list) {
 void ModelPass::UploadInstances(const DrawList& list) {
     order.clear();
     for (const DrawList::Instance& instance : list.instances) order.push_back(&instance);
-    std::ranges::sort(order, {}, [&](const DrawList::Instance* instance) {
-        return std::tuple{Kind(*instance, drawsInSoftware), std::string_view{instance->model->name},
-                          instance->firstPart};
+    std::ranges::sort(order, {}, [](const DrawList::Instance* instance) {
+        return std::tuple{Kind(*instance), std::string_view{instance->model->name}, instance->firstPart};
     });
 
     instanceData.clear();
