@@ -104,7 +104,7 @@ TEST_F(FrameRendererTest, TheInterfaceLiesOverTheWorldEvenWhenItOverflowsTheAtla
     root.Add<Sun>(Lighting{.background = Color::Hex(0x0000ff)}, Bounds{.extents = Vec3{30}});
     // The first picture is drawn before the atlas starts again, and the others after it, clear of its centre.
     ui::Canvas& canvas = ui::Canvas::Create(root, "Canvas");
-    for (const auto [size, at] : {std::pair{560.0f, Vec2{-150, 250}}, {570.0f, Vec2{150, -100}}, {580, {150, -150}}}) {
+    for (const auto& [size, at] : {std::pair{560.0f, Vec2{-150, 250}}, {570.0f, Vec2{150, -100}}, {580, {150, -150}}}) {
         canvas.AddChild<ui::Image>("Icon", ui::Centred(Vec2{size}, at), Sprite{"plus"});
     }
 
