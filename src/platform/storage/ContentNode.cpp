@@ -155,6 +155,11 @@ public:
             throw ContentError(
                 fmt::format("{}: {}: is nested more than {} deep", name, Path(kDeepestContent), kDeepestContent));
         }
+        // An element of a list starts: a value, or an object or list that opens one deeper.
+        if ((event == value || event == object_start || event == array_start) && depth > 0 &&
+            std::size_t(depth) <= levels.size() && levels[std::size_t(depth) - 1].isArray) {
+            ++levels[std::size_t(depth) - 1].index;
+        }
         if (event == object_start || event == array_start) {
             levels.resize(std::size_t(depth) + 1);
             levels[std::size_t(depth)] = {.key = {}, .keys = {}, .isArray = event == array_start};
@@ -174,15 +179,17 @@ private:
         std::string key;
         std::unordered_set<std::string> keys;
         bool isArray = false;
+        /// The element of this list that is being read.
+        int index = -1;
     };
 
-    /// The keys down to `depth`, with "[]" for a list.
+    /// The keys down to `depth`, with the index in each list.
     std::string Path(int depth) const {
         std::string path;
         for (int level = 0; level < std::min(depth, int(levels.size())); ++level) {
             const Level& at = levels[std::size_t(level)];
             if (at.isArray) {
-                path += "[]";
+                path += fmt::format("[{}]", at.index);
             } else if (!at.key.empty()) {
                 path += (path.empty() ? "" : ".") + at.key;
             }
