@@ -140,6 +140,32 @@ float ReadPositive(const ContentNode& node) {
 
 namespace {
 
+template <class Number>
+Number ReadSpan(const ContentNode& node, Number low, Number high) {
+    const auto value = node.As<Number>();
+    node.Check(value >= low && value <= high, fmt::format("must be from {} to {}", low, high));
+    return value;
+}
+
+template <class Number>
+Number GetSpan(const ContentNode& node, std::string_view member, Number fallback, Number low, Number high) {
+    const auto found = node.Find(member);
+    return found ? ReadSpan(*found, low, high) : fallback;
+}
+
+}  // namespace
+
+int ReadBetween(const ContentNode& node, int low, int high) { return ReadSpan(node, low, high); }
+float ReadBetween(const ContentNode& node, float low, float high) { return ReadSpan(node, low, high); }
+int GetBetween(const ContentNode& node, std::string_view member, int fallback, int low, int high) {
+    return GetSpan(node, member, fallback, low, high);
+}
+float GetBetween(const ContentNode& node, std::string_view member, float fallback, float low, float high) {
+    return GetSpan(node, member, fallback, low, high);
+}
+
+namespace {
+
 /// Far deeper than any file the game ships, and shallow enough for the readers, which recurse.
 constexpr int kDeepestContent = 64;
 
