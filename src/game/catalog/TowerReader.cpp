@@ -120,7 +120,7 @@ TowerStatCollection ReadTower(const ContentNode& node, const Assets& assets, con
                               .Icon = {"model:" + ModelName(type, 0)},
                               .UnlockDescription = node["text"].As<std::string>(),
                               .unlockLevel = node.Get("arena", -1),
-                              .MaxEngagementWeight = node.Get("attackers", 2.0f),
+                              .MaxEngagementWeight = GetBetween(node, "attackers", 2.0f, 0.0f, 100.0f),
                               .design = ReadDesign(node, assets, shots)};
     const TowerClass towerClass = tower.design.towerClass;
     node["class"].Check((type == TowerType::King) == (towerClass == TowerClass::King), "only the king is a King");

@@ -9,7 +9,7 @@
 namespace {
 
 /// A sound is a moment; a tune is made before it is played, so it stays within a few minutes.
-constexpr float kLongestSound = 60, kLongestTune = 600;
+constexpr float kLongestSound = 60, kLongestTune = 600, kLongestEcho = 10;
 
 Sweep ReadSweep(const ContentNode& node) {
     if (node.IsNumber()) return {ReadPositive(node), ReadPositive(node)};
@@ -102,10 +102,13 @@ AudioClip ReadTune(const ContentNode& tune) {
     const auto steps = ReadBetween(tune["steps"], 1, 100'000);
     tune["steps"].Check(float(steps) * stepLength <= kLongestTune,
                         fmt::format("makes the tune longer than {} seconds", kLongestTune));
+    const float echoDelay = ReadPositive(tune["echoSteps"]) * stepLength;
+    tune["echoSteps"].Check(echoDelay <= kLongestEcho,
+                            fmt::format("makes the echo longer than {} seconds", kLongestEcho));
     return AudioClip{{
         .tracks = tune["tracks"].List([&](const ContentNode& track) { return ReadTrack(track, stepLength, steps); }),
         .length = float(steps) * stepLength,
-        .echoDelay = ReadPositive(tune["echoSteps"]) * stepLength,
+        .echoDelay = echoDelay,
         .loops = true,
     }};
 }

@@ -59,6 +59,8 @@ TEST(ContentRange, ANumberTheGameCannotHonourIsRefusedAtStartUpWithItsPlaceAndRa
         {arena, "/map", Rows(1000, 1000), arena + ": map: must have 1 to 40 rows"},
         {arena, "/map", Rows(3, 41), arena + ": map[2]: must have 1 to 40 columns"},
         {"towers.json", "/Archer/levels/0/radius", "1e9", "Archer.levels[0].radius: must be above 0 and at most 500"},
+        {"battlefield.json", "/routes/ribbon/spacing", "1e-30",
+         "battlefield.json: routes.ribbon.spacing: must be from 0.1"},
         // Times, negative and too long or too short
         {arena, "/waves/0/countdown", "-1", arena + ": waves[0].countdown: must be from 0 to 3600"},
         {arena, "/waves/1/spacing", "-0.5", arena + ": waves[1].spacing: must be from 0 to 60"},
@@ -66,6 +68,7 @@ TEST(ContentRange, ANumberTheGameCannotHonourIsRefusedAtStartUpWithItsPlaceAndRa
         {"towers.json", "/Archer/levels/1/interval", "0.001", "Archer.levels[1].interval: must be from 0.05 to 60"},
         {"effects.json", "/dust/emitters/0/life", "[1, 1e6]", "dust.emitters[0]: \"life\" must be at most 60 seconds"},
         {"audio/battle-tune.json", "/steps", "100000", "steps: makes the tune longer than 600 seconds"},
+        {"audio/menu-tune.json", "/echoSteps", "1e9", "echoSteps: makes the echo longer than 10 seconds"},
         // A picture that a text shows
         {"hud.json", "/win/menu", R"("<sprite=hmoe> Menu")", "hud.json: win.menu: there is no picture \"hmoe\""},
     };
