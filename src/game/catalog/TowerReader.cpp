@@ -37,7 +37,7 @@ float ReadPositive(const ContentNode& node, float most) {
 
 /// Enemies pierced by one bolt, or struck by one chain of lightning.
 constexpr int kMostStruck = 100;
-/// Shorter beats than a frame or two would be lost.
+/// A tower beats at most once a frame, so a shorter interval would not be kept.
 constexpr float kShortestInterval = 0.05f;
 
 TowerStat ReadLevel(const ContentNode& node, TowerClass towerClass, int cost, bool isLast) {
