@@ -39,8 +39,8 @@ protected:
         }
         return fmt::format(R"("waves": [{}])", fmt::join(waves, ","));
     }
-    /// A wave that no test waits for.
-    static std::string NoWaves() { return Waves({R"({"enemy": "SMALL"})"}, 1e6f); }
+    /// A wave that no test waits for: its countdown is the longest an arena may have, an hour.
+    static std::string NoWaves() { return Waves({R"({"enemy": "SMALL"})"}, 3600); }
 
     /// Makes this the only arena. `keys` are the rest of its file: the waves, and perhaps more.
     void SetArena(const std::vector<std::string>& rows, const std::string& keys) {

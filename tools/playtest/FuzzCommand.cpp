@@ -70,8 +70,8 @@ private:
 }  // namespace
 
 int RunFuzz(const Arguments& arguments) {
-    const auto store = arguments.words.empty() ? std::nullopt : EnumFromName<Store>(arguments.words.front());
-    if (!store) throw std::invalid_argument{"the targets are save, preferences and runes"};
+    const auto store = EnumFromName<Store>(arguments.words.front());
+    if (!store) throw UsageError{"the targets are save, preferences and runes"};
     const int seed = arguments.Number("--seed").value_or(1), seconds = arguments.Number("--seconds").value_or(60);
     FuzzRun run{*store, seed};
 

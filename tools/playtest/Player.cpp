@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include "game/kit/GameplayPause.h"
+#include "playtest/Arguments.h"
 #include "playtest/GoodPlayer.h"
 #include "playtest/NaivePlayer.h"
 #include "playtest/Sight.h"
@@ -85,7 +86,7 @@ std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session) {
     if (name == "good") return std::make_unique<GoodPlayer>(session);
     if (name == "naive") return std::make_unique<NaivePlayer>(session);
     if (name == "idle") return std::make_unique<Player>(session);
-    throw std::invalid_argument{"the players are good, naive and idle"};
+    throw UsageError{"the players are good, naive and idle"};
 }
 
 }  // namespace Playtest

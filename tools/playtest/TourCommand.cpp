@@ -7,7 +7,6 @@
 namespace Playtest {
 
 int RunTour(const Arguments& arguments) {
-    if (arguments.words.size() != 1) throw std::invalid_argument{"name the directory to write into"};
     const std::string& directory = arguments.words.front();
     std::filesystem::create_directories(directory);
 

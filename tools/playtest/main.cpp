@@ -1,36 +1,28 @@
+#include "playtest/CommandLine.h"
 #include "playtest/Commands.h"
-
-#include <fmt/core.h>
-#include <cstdio>
 
 namespace {
 
-struct Command {
-    std::string_view name, usage;
-    int (*run)(const Playtest::Arguments&);
-};
+using Playtest::Option;
 
-constexpr Command kCommands[] = {
-    {"campaign", "--player good|naive|idle [--seed N] [--arena N]", Playtest::RunCampaign},
-    {"tour", "DIRECTORY", Playtest::RunTour},
-    {"monkey", "[--seed N] [--minutes M]", Playtest::RunMonkey},
-    {"fuzz", "save|preferences|runes [--seed N] [--seconds S] [--input FILE]", Playtest::RunFuzz},
+constexpr std::string_view kDirectory[] = {"DIRECTORY"};
+constexpr std::string_view kTarget[] = {"save|preferences|runes"};
+
+constexpr Option kCampaignOptions[] = {{"--player"}, {"--seed", true}, {"--arena", true}};
+constexpr Option kMonkeyOptions[] = {{"--seed", true}, {"--minutes", true}};
+constexpr Option kFuzzOptions[] = {{"--seed", true}, {"--seconds", true}, {"--input"}};
+
+constexpr Playtest::Command kCommands[] = {
+    {"campaign", {}, kCampaignOptions, "[--player good|naive|idle] [--seed N] [--arena N]", Playtest::RunCampaign},
+    {"tour", kDirectory, {}, "DIRECTORY", Playtest::RunTour},
+    {"monkey", {}, kMonkeyOptions, "[--seed N] [--minutes M]", Playtest::RunMonkey},
+    {"fuzz", kTarget, kFuzzOptions, "save|preferences|runes [--seed N] [--seconds S] [--input FILE]",
+     Playtest::RunFuzz},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view name = argc > 1 ? argv[1] : "";
-    for (const Command& command : kCommands) {
-        if (command.name != name) continue;
-        try {
-            return command.run(Playtest::Arguments{{argv + 2, argv + argc}});
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "{}: {}\n", name, error.what());
-            return 1;
-        }
-    }
-    for (const Command& command : kCommands)
-        fmt::print(stderr, "valdrost-playtest {} {}\n", command.name, command.usage);
-    return 2;
+    const std::vector<std::string> words{argv + 1, argv + argc};
+    return Playtest::RunCommandLine(kCommands, words);
 }

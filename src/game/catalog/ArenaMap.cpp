@@ -10,6 +10,8 @@ namespace Orvane::Valdrost {
 namespace {
 
 constexpr std::string_view kGateSigns = "1234567890";
+/// Far wider and longer than any island that fits on a phone, and small enough to route round at every placement.
+constexpr int kLongestSide = 40;
 
 MapCell CellOf(char sign, const ContentNode& row) {
     if (kGateSigns.find(sign) != std::string_view::npos) return {Ground::Gate};
@@ -48,9 +50,13 @@ ArenaMap ReadArenaMap(const ContentNode& rows) {
     ArenaMap map;
     std::map<char, Vec2i> landmarks;
     const std::vector<ContentNode> items = rows.Items();
+    rows.Check(!items.empty() && std::ssize(items) <= kLongestSide,
+               fmt::format("must have 1 to {} rows", kLongestSide));
     for (auto row = items.rbegin(); row != items.rend(); ++row, ++map.size.y) {
         const auto signs = row->As<std::string>();
         if (map.size.y == 0) map.size.x = int(signs.size());
+        row->Check(!signs.empty() && std::ssize(signs) <= kLongestSide,
+                   fmt::format("must have 1 to {} columns", kLongestSide));
         row->Check(int(signs.size()) == map.size.x, "is not as long as the last row");
         for (int column = 0; column < map.size.x; ++column) {
             const Ground ground = map.cells.emplace_back(CellOf(signs[column], *row)).ground;

@@ -13,6 +13,9 @@ struct Assets {
 
     /// The icon or model portrait that a value in a content file names.
     Sprite ReadSprite(const ContentNode& name) const;
+    /// Fails on a `<sprite=name>` in any text under `node` that names no icon, so that it is found at start-up
+    /// rather than when it is drawn.
+    void CheckTextPictures(const ContentNode& node) const;
 
     ModelLibrary models;
     RigLibrary rigs;

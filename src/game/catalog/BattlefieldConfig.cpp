@@ -1,5 +1,6 @@
 #include "game/catalog/BattlefieldConfig.h"
 
+#include "game/catalog/ArenaMap.h"
 #include "game/catalog/Assets.h"
 #include "game/catalog/CheckedValues.h"
 
@@ -7,9 +8,10 @@ namespace Orvane::Valdrost {
 namespace {
 
 CameraConfig ReadCamera(const ContentNode& node) {
-    return {.pitch = node["pitch"].As<float>(),
-            .steepestPitch = node["steepestPitch"].As<float>(),
-            .fieldOfView = node["fieldOfView"].As<float>(),
+    // In degrees: the camera looks down on the field, never along it or from straight above.
+    return {.pitch = ReadBetween(node["pitch"], 1.0f, 89.0f),
+            .steepestPitch = ReadBetween(node["steepestPitch"], 1.0f, 89.0f),
+            .fieldOfView = ReadBetween(node["fieldOfView"], 1.0f, 170.0f),
             .topBar = node["topBar"].As<float>(),
             .bottomBar = node["bottomBar"].As<float>(),
             .margin = node["margin"].As<float>(),
@@ -35,12 +37,13 @@ RouteConfig ReadRoutes(const ContentNode& node) {
 
     return {.ribbon = {.band = ribbon["band"].As<Color>(),
                        .chevrons = ribbon["chevrons"].As<Color>(),
-                       .width = ribbon["width"].As<float>(),
-                       .spacing = ReadPositive(ribbon["spacing"])},
+                       .width = ReadBetween(ribbon["width"], 0.0f, ArenaMap::kTileSize),
+                       // A chevron is drawn every so often along each route.
+                       .spacing = ReadBetween(ribbon["spacing"], 0.1f, kFarthest)},
             .scrollSpeed = ribbon["scrollSpeed"].As<float>(),
             .previewColor = preview["color"].As<Color>(),
-            .previewWidth = preview["width"].As<float>(),
-            .previewHeight = preview["height"].As<float>()};
+            .previewWidth = ReadBetween(preview["width"], 0.0f, ArenaMap::kTileSize),
+            .previewHeight = ReadBetween(preview["height"], 0.0f, kFarthest)};
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ BattlefieldConfig ReadBattlefield(const ContentNode& node, const Assets& assets)
             .placement = ReadPlacement(node["placement"]),
             .routes = ReadRoutes(node["routes"]),
             .wallPiece = &assets.models.Read(node["wallPiece"]),
-            .spawnScatter = node["spawnScatter"].As<float>(),
+            .spawnScatter = ReadBetween(node["spawnScatter"], 0.0f, ArenaMap::kTileSize),
             .specialTiles = ReadSpecialTiles(node["specialTiles"])};
 }
 

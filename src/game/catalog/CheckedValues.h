@@ -10,6 +10,17 @@ namespace Orvane::Valdrost {
 
 // The kinds of value that many content files have.
 
+// The spans that the game can honour for the numbers that many files have; docs/content.md lists them all.
+/// A price, a sale, a purse or a drop, in coins or gems.
+constexpr int kMostCoins = 1'000'000;
+constexpr int kMostGems = 1'000'000;
+/// Seconds before something starts: a countdown, a delay. Frame times still count against an hour.
+constexpr float kLongestWait = 3600;
+/// Seconds that something lasts or repeats after: an interval, a slow, a ribbon.
+constexpr float kLongestSpell = 60;
+/// A distance or size on the field, where a tile is 5 across.
+constexpr float kFarthest = 500;
+
 inline std::string ReadText(const ContentNode& node) { return node.As<std::string>(); }
 
 /// A text with placeholders, which must fit arguments like these.

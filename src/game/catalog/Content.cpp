@@ -31,6 +31,12 @@ Content::Content(const ContentFolder& folder) : assets(std::make_shared<Assets>(
     theme = read("theme.json", ReadThemeColors);
     menu = read("menu.json", ReadMenu, *assets);
     hud = read("hud.json", ReadHud, *assets, towers);
+
+    // The texts, wherever they stand, may show icons.
+    for (const char* file : {"boosts.json", "talents.json", "runes.json", "tutorial.json", "towers.json",
+                             "enemies.json", "menu.json", "hud.json"}) {
+        folder.Open(file).Read([&](const ContentNode& root) { assets->CheckTextPictures(root); });
+    }
 }
 
 }  // namespace Orvane::Valdrost

@@ -27,10 +27,10 @@ EnemyDesign ReadDesign(const ContentNode& node, const ShotTable& shots) {
                        .movementType = node.Get("flies", false) ? MovementType::FLYING : MovementType::GROUNDED,
                        .isHealer = node.Get("heals", false)};
     design.isTowerBuster = design.unitClass == SuicideBomber || design.unitClass == TowerBuster;
-    design.EngagementWeight = node.Get("weight", design.EngagementWeight);
-    design.DetectionRange = node.Get("sight", design.DetectionRange);
+    design.EngagementWeight = GetBetween(node, "weight", design.EngagementWeight, 0, 100);
+    design.DetectionRange = GetBetween(node, "sight", design.DetectionRange, 0.0f, kFarthest);
     if (const auto factor = node.Find("trapFactor")) design.slowModifier = ReadPositive(*factor);
-    if (const auto radius = node.Find("radius")) design.radius = ReadPositive(*radius);
+    if (const auto radius = node.Find("radius")) design.radius = ReadBetween(*radius, 0.1f, 20.0f);
 
     if (design.unitClass == Ranged) {
         const ShotDesign& shot = ReadShotName(node["shot"], shots);
@@ -43,8 +43,8 @@ EnemyDesign ReadDesign(const ContentNode& node, const ShotTable& shots) {
 
 EnemyCharacterStats ReadStats(const ContentNode& node, const EnemyDesign& design) {
     EnemyCharacterStats stats{.AttackDamage = ReadNonNegative(node["damage"]),
-                              .AttackRange = node.Get("range", kShortestReach),
-                              .AttackCooldown = node.Has("cooldown") ? ReadPositive(node["cooldown"]) : 1,
+                              .AttackRange = GetBetween(node, "range", kShortestReach, 0.0f, kFarthest),
+                              .AttackCooldown = GetBetween(node, "cooldown", 1.0f, 0.05f, kLongestSpell),
                               .MaxHealth = ReadPositive(node["health"]),
                               .MovementSpeed = ReadPositive(node["speed"]),
                               .CanDropBag = node.Get("bag", false),

@@ -1,6 +1,6 @@
 #include "game/catalog/EnemyWavesConfig.h"
 
-#include "platform/storage/ContentNode.h"
+#include "game/catalog/CheckedValues.h"
 
 #include <cmath>
 
@@ -44,7 +44,7 @@ EnemySpawnInfo ReadEntry(const ContentNode& node, Scale scale, int gateCount, co
     enemy.Check(enemies.enemyDictionary.contains(type), "is not in the catalogue of enemies, so it has no pool");
 
     const auto gate = node.Find("gate");
-    EnemySpawnInfo entry{.WaveSubsetDelay = node.Get("delay", 0.0f),
+    EnemySpawnInfo entry{.WaveSubsetDelay = GetBetween(node, "delay", 0.0f, 0.0f, kLongestWait),
                          .SpawnLocation = gate ? ReadGate(*gate, gateCount) : SpawnLocations::SP01,
                          .EnemyType = type,
                          .Stats = scale.With(node).Apply(enemies.GetEnemyDataByType(type).Stats),
@@ -59,8 +59,8 @@ Wave ReadWave(const ContentNode& node, Scale scale, int gateCount, const EnemyDa
     const auto readEntry = [&](const ContentNode& entry) {
         return ReadEntry(entry, scale.With(node), gateCount, enemies);
     };
-    Wave wave{.TimeToStart = node["countdown"].As<float>(),
-              .SpawnDelay = node["spacing"].As<float>(),
+    Wave wave{.TimeToStart = ReadBetween(node["countdown"], 0.0f, kLongestWait),
+              .SpawnDelay = ReadBetween(node["spacing"], 0.0f, kLongestSpell),
               .EnemySpawnInfos = node["spawns"].List(readEntry)};
     node["spawns"].Check(!wave.EnemySpawnInfos.empty(), "is empty, so the wave would never end");
     if (const auto loot = node.Find("loot")) wave.LootTable = Enemy::ReadLootTable(*loot);

@@ -22,30 +22,33 @@ HudData::UpgradeAll ReadUpgradeAll(const ContentNode& node) {
 }
 
 HudData::UpgradeByType ReadUpgradeByType(const ContentNode& node) {
-    return {node["basePrice"].As<int>(), ReadText(node["caption"]), ReadText(node["title"])};
+    return {ReadBetween(node["basePrice"], 0, kMostCoins), ReadText(node["caption"]), ReadText(node["title"])};
 }
 
 HudData::TowerOptions ReadTowerOptions(const ContentNode& node) {
-    return {node["introducedFrom"].As<int>(), node["saleSeconds"].As<float>(), ReadPattern(node["title"], "Archer", 1),
-            ReadText(node["upgrade"]), ReadText(node["sell"])};
+    return {node["introducedFrom"].As<int>(), ReadBetween(node["saleSeconds"], 0.0f, kLongestSpell),
+            ReadPattern(node["title"], "Archer", 1), ReadText(node["upgrade"]), ReadText(node["sell"])};
 }
 
 HudData::RefusedDrop ReadRefusedDrop(const ContentNode& node) {
-    return {{ReadText(node["taken"]), ReadText(node["route"]), ReadText(node["coins"])}, node["seconds"].As<float>()};
+    return {{ReadText(node["taken"]), ReadText(node["route"]), ReadText(node["coins"])},
+            ReadBetween(node["seconds"], 0.0f, kLongestSpell)};
 }
 
 HudData::WaveAlert ReadWaveAlert(const ContentNode& node) {
-    return {node["gateSeconds"].As<float>(), node["delay"].As<float>(), node["seconds"].As<float>(),
-            ReadText(node["progressPrefix"])};
+    return {ReadBetween(node["gateSeconds"], 0.0f, kLongestSpell), ReadBetween(node["delay"], 0.0f, kLongestSpell),
+            ReadBetween(node["seconds"], 0.0f, kLongestSpell), ReadText(node["progressPrefix"])};
 }
 
 HudData::WaveTimer ReadWaveTimer(const ContentNode& node) {
-    return {node["countdownRibbonSeconds"].As<float>(), node["attackRibbonSeconds"].As<float>(),
-            ReadText(node["countdownRibbon"]), ReadPattern(node["attack"], 1, 1), ReadPattern(node["attackRibbon"], 1)};
+    return {ReadBetween(node["countdownRibbonSeconds"], 0.0f, kLongestSpell),
+            ReadBetween(node["attackRibbonSeconds"], 0.0f, kLongestSpell), ReadText(node["countdownRibbon"]),
+            ReadPattern(node["attack"], 1, 1), ReadPattern(node["attackRibbon"], 1)};
 }
 
 HudData::Skip ReadSkip(const ContentNode& node) {
-    return {node["introDelay"].As<float>(), node["introSeconds"].As<float>(), ReadText(node["caption"]),
+    return {ReadBetween(node["introDelay"], 0.0f, kLongestSpell),
+            ReadBetween(node["introSeconds"], 0.0f, kLongestSpell), ReadText(node["caption"]),
             ReadText(node["introduction"])};
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 LevelBoostData ReadBoost(const ContentNode& node, const Assets& assets) {
     LevelBoostData boost{
-        .PlayerLevelRequired = node.Get("fromLevel", 0),
+        .PlayerLevelRequired = GetBetween(node, "fromLevel", 0, 0, 1000),
         .DisplayImage = assets.ReadSprite(node["picture"]),
         .DescriptionText = node["text"].As<std::string>(),
         .BoostType = node["effect"].As<EStatBoost>(),

@@ -1,5 +1,6 @@
 #include "game/catalog/LevelDataSO.h"
 
+#include "game/catalog/CheckedValues.h"
 #include "platform/navigation/NodeGrid.h"
 #include "platform/storage/ContentFolder.h"
 
@@ -42,8 +43,7 @@ Arena ReadArena(const ContentNode& node, const TowerLevelData& towers, const Ene
     Arena arena{.name = node["name"].As<std::string>(),
                 .land = node["land"].As<Land>(),
                 .map = ReadArenaMap(node["map"]),
-                .StartCurrencyValue = node["coins"].As<int>()};
-    node["coins"].Check(arena.StartCurrencyValue >= 0, "is below 0");
+                .StartCurrencyValue = ReadBetween(node["coins"], 0, kMostCoins)};
 
     const int gateCount = int(arena.map.gates.size());
     if (const auto exempt = node.Find("exemptGates")) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/ContentNode.h"
+#include "game/catalog/CheckedValues.h"
 
 namespace Orvane::Valdrost {
 
@@ -13,9 +13,9 @@ struct ProjectConfig {
 };
 
 inline ProjectConfig ReadProjectConfig(const ContentNode& root) {
-    return {.summonCostIncrementVal = root["summonCostIncrement"].As<int>(),
-            .summonCost = root["summonCost"].As<int>(),
-            .GameOverDelay = root["gameOverDelay"].As<float>()};
+    return {.summonCostIncrementVal = ReadBetween(root["summonCostIncrement"], 0, kMostCoins),
+            .summonCost = ReadBetween(root["summonCost"], 0, kMostCoins),
+            .GameOverDelay = ReadBetween(root["gameOverDelay"], 0.0f, kLongestSpell)};
 }
 
 }  // namespace Orvane::Valdrost

@@ -1,6 +1,7 @@
 #include "game/catalog/RuneDataSO.h"
 
 #include "game/catalog/Assets.h"
+#include "game/catalog/CheckedValues.h"
 
 namespace Orvane::Valdrost {
 namespace {
@@ -9,13 +10,12 @@ RuneData ReadRune(const ContentNode& node, Rarity rarity) {
     RuneData rune{
         .runeType = node["type"].As<RuneType>(),
         .rarity = rarity,
-        .runeCost = node["cost"].As<int>(),
+        .runeCost = ReadBetween(node["cost"], 0, kMostGems),
         .descriptionText = node["text"].As<std::string>(),
         .displayName = node["title"].As<std::string>(),
         .runeName = node["name"].As<std::string>(),
     };
     node["type"].Check(rune.runeType != RuneType::None, "must be Attack, Range or Speed");
-    node["cost"].Check(rune.runeCost >= 0, "must not be negative");
     rune.towerStat.*RuneData::StatOf(rune.runeType) = node["value"].As<float>();
     node["value"].Check(rune.GetStatValue() > 0 && rune.GetStatValue() < 100, "must be between 0 and 100");
     return rune;
@@ -45,8 +45,8 @@ RuneUiMapSO::RuneUiMapData RuneUiMapSO::GetRuneUiMapData(RuneType runeType, Rari
 }
 
 RuneDataSO ReadRunes(const ContentNode& root, const Assets& assets) {
-    RuneDataSO runes{.maxRunes = root["slots"].As<int>()};
-    root["slots"].Check(runes.maxRunes > 0, "must be above 0");
+    // Every slot is a socket in one row of the rune screen.
+    RuneDataSO runes{.maxRunes = ReadBetween(root["slots"], 1, 6)};
     for (const Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic}) {
         const ContentNode group = root[NameOf(rarity)];
         runes.pRuneRarityColorMap[rarity] = group["color"].As<Color>();

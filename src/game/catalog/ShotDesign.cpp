@@ -11,7 +11,7 @@ void ReadLook(const ContentNode& node, const Assets& assets, ShotDesign& shot) {
     shot.model = &assets.models.Read(node["model"]);
     const ContentNode trail = node["trail"];
     shot.trail = {assets.models.Colors().Read(trail["color"]), ReadPositive(trail["width"]), trail.Get("glows", false)};
-    shot.trailSeconds = ReadPositive(trail["seconds"]);
+    shot.trailSeconds = ReadBetween(trail["seconds"], 0.01f, kLongestSpell);
     if (const auto impact = node.Find("impact")) shot.impactEffect = &assets.effects.Read(*impact);
     shot.impactSound = ReadSoundTag(node, "sound");
 }
@@ -24,11 +24,12 @@ ShotDesign ReadShot(const ContentNode& node, const Assets& assets) {
         shot.arcHeight = ReadPositive((*arc)["height"]);
         shot.arcLength = ReadPositive((*arc)["length"]);
     }
-    if (shot.shotClass == ShotClass::Cannon) shot.blastRadius = ReadPositive(node["blastRadius"]);
-    if (shot.shotClass == ShotClass::Ballista) shot.lifeSeconds = ReadPositive(node["lifeSeconds"]);
+    if (shot.shotClass == ShotClass::Cannon) shot.blastRadius = ReadBetween(node["blastRadius"], 0.1f, kFarthest);
+    if (shot.shotClass == ShotClass::Ballista)
+        shot.lifeSeconds = ReadBetween(node["lifeSeconds"], 0.01f, kLongestSpell);
     if (shot.shotClass == ShotClass::Debuff) {
         shot.slowFactor = ReadPositive(node["slowFactor"]);
-        shot.slowSeconds = ReadPositive(node["slowSeconds"]);
+        shot.slowSeconds = ReadBetween(node["slowSeconds"], 0.01f, kLongestSpell);
     }
     ReadLook(node, assets, shot);
     return shot;

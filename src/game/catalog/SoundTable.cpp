@@ -12,8 +12,9 @@ std::vector<SoundEntry> ReadEntries(const ContentNode& root) {
         const ContentNode node = root[tag];
         entries.push_back({.tag = node.Key(),
                            .clip = ReadSound(node["layers"]),
-                           .volume = node["volume"].As<float>(),
-                           .instanceCount = node.Get("instances", 1),
+                           .volume = ReadBetween(node["volume"], 0.0f, 1.0f),
+                           // Each is a voice of its own in the mixer.
+                           .instanceCount = GetBetween(node, "instances", 1, 1, 16),
                            .canExpand = node.Get("canExpand", false)});
     }
     return entries;

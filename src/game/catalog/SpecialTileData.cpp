@@ -13,7 +13,8 @@ SpecialTileData ReadSpecialTiles(const ContentNode& node) {
     SpecialTileData data{{{TileType::ICE, ReadPositive(node["ICE"]["speedFactor"])}}};
     for (const TileType type : {TileType::HEALTH, TileType::MAGMA}) {
         const ContentNode pulse = node[NameOf(type)];
-        data.dataSets.push_back({type, ReadPositive(pulse["amount"]), ReadPositive(pulse["interval"])});
+        data.dataSets.push_back(
+            {type, ReadPositive(pulse["amount"]), ReadBetween(pulse["interval"], 0.05f, kLongestSpell)});
     }
     return data;
 }

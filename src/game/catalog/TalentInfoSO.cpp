@@ -1,6 +1,7 @@
 #include "game/catalog/TalentInfoSO.h"
 
 #include "game/catalog/Assets.h"
+#include "game/catalog/CheckedValues.h"
 
 namespace Orvane::Valdrost {
 namespace {
@@ -14,7 +15,7 @@ TalentInfoSO ReadTalent(const ContentNode& node, const Assets& assets, const Tal
         .DisplayTitle = node["title"].As<std::string>(),
         .UniqueID = node["id"].As<int>(),
         .DisplayText = node["text"].As<std::string>(),
-        .Cost = node["cost"].As<int>(),
+        .Cost = ReadBetween(node["cost"], 0, kMostGems),
         .DisplaySprite = assets.ReadSprite(node["picture"]),
         .UnlockCriteria = node["after"].List(readPrerequisite),
         .BoostType = node["effect"].As<EStatBoost>(),
@@ -24,7 +25,6 @@ TalentInfoSO ReadTalent(const ContentNode& node, const Assets& assets, const Tal
         .treeCell = node["cell"].As<Vec2>(),
     };
     node["id"].Check(!earlier.Find(talent.UniqueID), "is taken");
-    node["cost"].Check(talent.Cost >= 0, "must not be negative");
     node.Check(talent.SinkCoinType != CurrencyType::NULL_, "needs a real currency");
     return talent;
 }

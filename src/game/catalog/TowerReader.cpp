@@ -21,32 +21,52 @@ Number ReadStat(const ContentNode& node, std::string_view member, bool isNeeded)
     return isNeeded ? ReadNonNegative<Number>(node[member]) : ReadAmount<Number>(node, member);
 }
 
+/// The same, no more than `most`.
+template <class Number>
+Number ReadStat(const ContentNode& node, std::string_view member, bool isNeeded, Number most) {
+    if (isNeeded) return ReadBetween(node[member], Number{0}, most);
+    return GetBetween(node, member, Number{0}, Number{0}, most);
+}
+
+/// A time or size that must be above 0 and no more than `most`.
+float ReadPositive(const ContentNode& node, float most) {
+    const float value = ReadPositive(node);
+    node.Check(value <= most, fmt::format("must be above 0 and at most {}", most));
+    return value;
+}
+
+/// Enemies pierced by one bolt, or struck by one chain of lightning.
+constexpr int kMostStruck = 100;
+/// A tower beats at most once a frame, so a shorter interval would not be kept.
+constexpr float kShortestInterval = 0.05f;
+
 TowerStat ReadLevel(const ContentNode& node, TowerClass towerClass, int cost, bool isLast) {
     const bool isIdle = towerClass == TowerClass::Wall || towerClass == TowerClass::King;
     const bool isKing = towerClass == TowerClass::King;
     const bool counts = towerClass == TowerClass::Ballista || towerClass == TowerClass::Chain;
-    return {.radius = isIdle ? 0 : ReadPositive(node["radius"]),
-            .fireInterval = isIdle ? 0 : ReadPositive(node["interval"]),
+    return {.radius = isIdle ? 0 : ReadPositive(node["radius"], kFarthest),
+            .fireInterval = isIdle ? 0 : ReadBetween(node["interval"], kShortestInterval, kLongestSpell),
             .projectileSpeed = Shoots(towerClass) ? ReadPositive(node["shotSpeed"]) : 0,
             .damage = ReadStat(node, "damage", !isIdle),
             .shieldDamage = ReadAmount(node, "shieldDamage"),
             .critDamageModifierPercent = ReadAmount(node, "critBonus"),
-            .critDamageProbability = ReadAmount(node, "critChance"),
-            .count = ReadStat<int>(node, "count", counts),
+            .critDamageProbability = GetBetween(node, "critChance", 0.0f, 0.0f, 1.0f),
+            .count = ReadStat(node, "count", counts, kMostStruck),
             .MaxHealth = towerClass == TowerClass::Troop ? 0 : ReadPositive(node["health"]),
             .buffValue = ReadAmount(node, "slowFactor"),
-            .buffDuration = ReadAmount(node, "slowSeconds"),
+            .buffDuration = GetBetween(node, "slowSeconds", 0.0f, 0.0f, kLongestSpell),
             .TowerCost = cost,
-            .SellCost = ReadStat<int>(node, "sell", !isKing),
+            .SellCost = ReadStat(node, "sell", !isKing, kMostCoins),
             // The last level has no upgrade.
-            .UpgradeCost = ReadStat<int>(node, "upgrade", !isKing && !isLast)};
+            .UpgradeCost = ReadStat(node, "upgrade", !isKing && !isLast, kMostCoins)};
 }
 
 TroopDesign ReadTroops(const ContentNode& node, const Assets& assets) {
     return {.model = &assets.models.Read(node["model"]),
-            .minTroops = int(ReadPositive(node["count"])),
+            // Each level adds one more, and they stand round one tile.
+            .minTroops = ReadBetween(node["count"], 1, 12),
             .maxHealth = ReadPositive(node["health"]),
-            .attackRange = ReadPositive(node["reach"]),
+            .attackRange = ReadPositive(node["reach"], kFarthest),
             .speed = ReadPositive(node["speed"])};
 }
 
@@ -68,10 +88,10 @@ TowerDesign ReadDesign(const ContentNode& node, const Assets& assets, const Shot
     // Shooters aim at flyers unless told not to; the others only when told to.
     design.hitsAir = node.Get("hitsAir", Shoots(towerClass));
     if (Shoots(towerClass)) ReadGun(node, shots, design);
-    if (towerClass == Chain) design.lightningRange = ReadPositive(node["lightningRange"]);
+    if (towerClass == Chain) design.lightningRange = ReadPositive(node["lightningRange"], kFarthest);
     if (towerClass == Troop) design.troops = ReadTroops(node["troops"], assets);
     if (towerClass == DotAoE) {
-        design.width = ReadPositive(node["width"]);
+        design.width = ReadPositive(node["width"], kFarthest);
         design.isSingleTarget = node.Has("beam");
         if (design.isSingleTarget) design.color = assets.models.Colors().Read(node["beam"]);
     }
@@ -100,12 +120,12 @@ TowerStatCollection ReadTower(const ContentNode& node, const Assets& assets, con
                               .Icon = {"model:" + ModelName(type, 0)},
                               .UnlockDescription = node["text"].As<std::string>(),
                               .unlockLevel = node.Get("arena", -1),
-                              .MaxEngagementWeight = node.Get("attackers", 2.0f),
+                              .MaxEngagementWeight = GetBetween(node, "attackers", 2.0f, 0.0f, 100.0f),
                               .design = ReadDesign(node, assets, shots)};
     const TowerClass towerClass = tower.design.towerClass;
     node["class"].Check((type == TowerType::King) == (towerClass == TowerClass::King), "only the king is a King");
 
-    const int cost = ReadStat<int>(node, "cost", towerClass != TowerClass::King);
+    const int cost = ReadStat(node, "cost", towerClass != TowerClass::King, kMostCoins);
     const std::vector<ContentNode> levels = node["levels"].Items();
     for (std::size_t level = 0; level < levels.size(); ++level) {
         tower.towerStatCollection.push_back(ReadLevel(levels[level], towerClass, cost, level + 1 == levels.size()));

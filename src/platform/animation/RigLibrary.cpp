@@ -33,7 +33,7 @@ int ReadStateName(const ContentNode& name, const Rig& rig) {
 }
 
 void ReadState(AnimationState& state, const ContentNode& node, const Rig& rig) {
-    state.seconds = node.Get("seconds", 1.0f);
+    state.seconds = GetBetween(node, "seconds", 1.0f, 0.01f, 60.0f);
     node.Check(state.seconds > 0, "\"seconds\" must be above 0");
     state.loops = node.Get("loops", false);
     if (const auto next = node.Find("next")) state.next = ReadStateName(*next, rig);

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// A sound is a moment; a tune is made before it is played, so it stays within a few minutes.
+constexpr float kLongestSound = 60, kLongestTune = 600, kLongestEcho = 10;
+
 Sweep ReadSweep(const ContentNode& node) {
     if (node.IsNumber()) return {ReadPositive(node), ReadPositive(node)};
     const auto ends = node.List(ReadPositive);
@@ -19,9 +22,9 @@ SoundLayer ReadLayer(const ContentNode& node) {
     SoundLayer layer;
     layer.wave = node["wave"].As<Waveform>();
     if (const auto pitch = node.Find("pitch")) layer.pitch = ReadSweep(*pitch);
-    if (const auto start = node.Find("start")) layer.start = ReadPositive(*start);
-    if (const auto length = node.Find("length")) layer.length = ReadPositive(*length);
-    if (const auto attack = node.Find("attack")) layer.attack = ReadPositive(*attack);
+    layer.start = GetBetween(node, "start", layer.start, 0.0f, kLongestSound);
+    layer.length = GetBetween(node, "length", layer.length, 0.001f, kLongestSound);
+    layer.attack = GetBetween(node, "attack", layer.attack, 0.0f, kLongestSound);
     if (const auto resonance = node.Find("resonance")) layer.resonance = ReadPositive(*resonance);
     layer.gain = node.Get("gain", layer.gain);
     layer.decay = node.Get("decay", layer.decay);
@@ -94,13 +97,18 @@ AudioClip ReadSound(const ContentNode& layers) {
 }
 
 AudioClip ReadTune(const ContentNode& tune) {
-    const float stepLength = 60 / ReadPositive(tune["beatsPerMinute"]) / ReadPositive(tune["stepsPerBeat"]);
-    const auto steps = tune["steps"].As<int>();
-    tune["steps"].Check(steps > 0, "must be above 0");
+    const float stepLength =
+        60 / ReadBetween(tune["beatsPerMinute"], 10.0f, 1000.0f) / ReadBetween(tune["stepsPerBeat"], 1.0f, 64.0f);
+    const auto steps = ReadBetween(tune["steps"], 1, 100'000);
+    tune["steps"].Check(float(steps) * stepLength <= kLongestTune,
+                        fmt::format("makes the tune longer than {} seconds", kLongestTune));
+    const float echoDelay = ReadPositive(tune["echoSteps"]) * stepLength;
+    tune["echoSteps"].Check(echoDelay <= kLongestEcho,
+                            fmt::format("makes the echo longer than {} seconds", kLongestEcho));
     return AudioClip{{
         .tracks = tune["tracks"].List([&](const ContentNode& track) { return ReadTrack(track, stepLength, steps); }),
         .length = float(steps) * stepLength,
-        .echoDelay = ReadPositive(tune["echoSteps"]) * stepLength,
+        .echoDelay = echoDelay,
         .loops = true,
     }};
 }

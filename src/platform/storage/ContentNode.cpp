@@ -140,6 +140,32 @@ float ReadPositive(const ContentNode& node) {
 
 namespace {
 
+template <class Number>
+Number ReadSpan(const ContentNode& node, Number low, Number high) {
+    const auto value = node.As<Number>();
+    node.Check(value >= low && value <= high, fmt::format("must be from {} to {}", low, high));
+    return value;
+}
+
+template <class Number>
+Number GetSpan(const ContentNode& node, std::string_view member, Number fallback, Number low, Number high) {
+    const auto found = node.Find(member);
+    return found ? ReadSpan(*found, low, high) : fallback;
+}
+
+}  // namespace
+
+int ReadBetween(const ContentNode& node, int low, int high) { return ReadSpan(node, low, high); }
+float ReadBetween(const ContentNode& node, float low, float high) { return ReadSpan(node, low, high); }
+int GetBetween(const ContentNode& node, std::string_view member, int fallback, int low, int high) {
+    return GetSpan(node, member, fallback, low, high);
+}
+float GetBetween(const ContentNode& node, std::string_view member, float fallback, float low, float high) {
+    return GetSpan(node, member, fallback, low, high);
+}
+
+namespace {
+
 /// Far deeper than any file the game ships, and shallow enough for the readers, which recurse.
 constexpr int kDeepestContent = 64;
 
@@ -154,6 +180,11 @@ public:
         if (depth > kDeepestContent) {
             throw ContentError(
                 fmt::format("{}: {}: is nested more than {} deep", name, Path(kDeepestContent), kDeepestContent));
+        }
+        // An element of a list starts: a value, or an object or list that opens one deeper.
+        if ((event == value || event == object_start || event == array_start) && depth > 0 &&
+            std::size_t(depth) <= levels.size() && levels[std::size_t(depth) - 1].isArray) {
+            ++levels[std::size_t(depth) - 1].index;
         }
         if (event == object_start || event == array_start) {
             levels.resize(std::size_t(depth) + 1);
@@ -174,15 +205,17 @@ private:
         std::string key;
         std::unordered_set<std::string> keys;
         bool isArray = false;
+        /// The element of this list that is being read.
+        int index = -1;
     };
 
-    /// The keys down to `depth`, with "[]" for a list.
+    /// The keys down to `depth`, with the index in each list.
     std::string Path(int depth) const {
         std::string path;
         for (int level = 0; level < std::min(depth, int(levels.size())); ++level) {
             const Level& at = levels[std::size_t(level)];
             if (at.isArray) {
-                path += "[]";
+                path += fmt::format("[{}]", at.index);
             } else if (!at.key.empty()) {
                 path += (path.empty() ? "" : ".") + at.key;
             }

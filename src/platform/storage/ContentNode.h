@@ -116,6 +116,13 @@ private:
 /// A number that must be above 0.
 float ReadPositive(const ContentNode& node);
 
+/// A count, size or time from `low` to `high`: the span that the game can honour.
+int ReadBetween(const ContentNode& node, int low, int high);
+float ReadBetween(const ContentNode& node, float low, float high);
+/// The same for a member that may be left out.
+int GetBetween(const ContentNode& node, std::string_view member, int fallback, int low, int high);
+float GetBetween(const ContentNode& node, std::string_view member, float fallback, float low, float high);
+
 /// One parsed JSON file. Comments are allowed.
 class ContentFile {
 public:

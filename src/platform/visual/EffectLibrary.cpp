@@ -4,6 +4,10 @@
 
 namespace {
 
+/// Each burst of an emitter is drawn particle by particle, and an effect that outlives its moment is a mistake.
+constexpr int kMostParticles = 1000;
+constexpr float kLongestSeconds = 60;
+
 /// A range that may be written as one number.
 Vec2 ReadRange(const ContentNode& node, std::string_view member, Vec2 fallback) {
     const auto range = node.Find(member);
@@ -15,8 +19,8 @@ Emitter ReadEmitter(const ContentNode& node, const Palette& palette) {
     const Emitter plain;
     Emitter emitter{
         .shape = node["shape"].As<ParticleShape>(),
-        .count = node.Get("count", plain.count),
-        .delay = node.Get("delay", plain.delay),
+        .count = GetBetween(node, "count", plain.count, 0, kMostParticles),
+        .delay = GetBetween(node, "delay", plain.delay, 0.0f, kLongestSeconds),
         .life = ReadRange(node, "life", plain.life),
         .size = ReadRange(node, "size", plain.size),
         .speed = ReadRange(node, "speed", plain.speed),
@@ -31,6 +35,7 @@ Emitter ReadEmitter(const ContentNode& node, const Palette& palette) {
         .colors = node["colors"].List([&](const ContentNode& color) { return palette.Read(color); }),
     };
     node.Check(emitter.life.x > 0 && emitter.life.y >= emitter.life.x, "\"life\" must be above 0, the shorter first");
+    node.Check(emitter.life.y <= kLongestSeconds, fmt::format("\"life\" must be at most {} seconds", kLongestSeconds));
     node.Check(!emitter.colors.empty(), "there must be a colour");
     return emitter;
 }

@@ -90,10 +90,10 @@ void ReadPlacement(ModelRecipe& recipe, const ContentNode& node) {
                         ReadScale<Vec3>(node, "scale")};
     const Vec3 scale = recipe.placement.scale;
     node.Check(scale.x * scale.y * scale.z != 0, "a scale must not be 0");
-    recipe.copies = node.Get("copies", 1);
+    // Every copy is drawn, and copies of copies multiply.
+    recipe.copies = GetBetween(node, "copies", 1, 1, 64);
     if (recipe.copies > 1) recipe.step = node["step"].As<Vec3>();
-    recipe.radial = node.Get("radial", 1);
-    node.Check(recipe.copies >= 1 && recipe.radial >= 1, "a count must be at least 1");
+    recipe.radial = GetBetween(node, "radial", 1, 1, 64);
     recipe.mirrored = node.Get("mirror", false);
 }
 

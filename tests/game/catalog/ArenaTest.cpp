@@ -39,6 +39,16 @@ TEST_F(ArenaTest, AFaultyArenaIsRefusedWithThePlaceAndTheReason) {
     EXPECT_NO_THROW(SetArena({"1#K2"}, fine + R"(, "exemptGates": [1])"));
 }
 
+TEST_F(ArenaTest, TheLargestMapThatMayBeGivenIsPlayedThrough) {
+    std::vector<std::string> rows(40, std::string(40, '.'));
+    rows.front().front() = '1';
+    rows.back().back() = 'K';
+    Play(rows, Waves({R"({"enemy": "SMALL"})"}));
+    EXPECT_NE(Place(TowerType::Archer, {20, 20}), nullptr);
+    AwaitEnemy();
+    EXPECT_TRUE(host->RunUntil([] { return Enemies().empty(); }, 300));
+}
+
 TEST_F(ArenaTest, ScalesMultiplyFromTheArenaDownToTheEntry) {
     SetArena({"1K"}, R"("scale": {"health": 2}, "waves": [{"countdown": 1, "spacing": 1, "scale": {"health": 3},
         "spawns": [{"enemy": "SMALL", "scale": {"health": 0.5, "speed": 2}}, {"enemy": "SMALL"}]}])");

@@ -86,7 +86,7 @@ TEST(UnitContent, RefusesWhatCouldNotFight) {
     } cases[] = {
         {"towers.json", "/Archer/shot", R"("SLING")", "no such shot"},
         {"towers.json", "/Archer/shot", R"("BOLT")", "cannot fire"},
-        {"towers.json", "/Archer/levels/0/interval", "0", "above 0"},
+        {"towers.json", "/Archer/levels/0/interval", "0", "interval: must be from 0.05 to 60"},
         {"towers.json", "/Wall/levels", R"([{"health": 60, "sell": 5, "upgrade": 10}, {"health": 1, "sell": 9}])",
          "wall_2"},
         {"towers.json", "/Mage/sound", R"("BANG")", "no such sound"},

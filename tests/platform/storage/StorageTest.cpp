@@ -98,10 +98,12 @@ TEST(ContentFile, AnErrorNamesTheFileTheKeyAndTheProblem) {
         {R"({"boxes":[{"size":1.5}]})", "boxes.json: boxes[0].size: must be a whole number"},
         {R"({"boxes":[{"size":1,"sise":2}]})", "boxes.json: boxes[0].sise: is not a known key"},
         {R"({"boxes":[)", "boxes.json: not valid JSON"},
-        {R"({"boxes":[{"size":1,"size":2}]})", "boxes.json: boxes[].size: is given twice in one object"},
+        {R"({"boxes":[{"size":1},{"size":1,"size":2}]})", "boxes.json: boxes[1].size: is given twice in one object"},
+        {R"({"boxes":[[1,{"a":[]}],[2,[],{"size":1,"size":2}]]})",
+         "boxes.json: boxes[1][2].size: is given twice in one object"},
         {R"({"boxes":[],"boxes":[]})", "boxes.json: boxes: is given twice in one object"},
         {R"({"boxes":[{"size":)" + std::string(100000, '[') + std::string(100000, ']') + "}]}",
-         "boxes.json: boxes[].size[][][]"},
+         "boxes.json: boxes[0].size[0][0][0]"},
     };
     for (const auto& broken : cases) {
         EXPECT_THAT([&] { ContentFile("boxes.json", broken.text).Read(readSizes); },

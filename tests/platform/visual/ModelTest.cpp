@@ -115,7 +115,7 @@ TEST_F(ModelTest, AnEffectNestedFarTooDeeplyIsAContentError) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const ContentFolder folder = content.Write("effects.json", R"({"puff": {"emitters": )" + deep + "}}");
     EXPECT_THAT([&] { EffectLibrary(folder, {}); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr("effects.json: puff.emitters[][]")));
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("effects.json: puff.emitters[0][0]")));
 }
 
 TEST_F(ModelTest, ALoopRunsUntilItIsStoppedAndABurstEndsByItself) {
