@@ -44,6 +44,10 @@ protected:
     static void LevelUp() { Gain(CURRENCY_XP, CurrencyManager::Instance()->p_CurrentXPLimit()); }
 
     void OpenOptions(const TowerBase& tower) { host->Tap(OnScreen(tower.Position() + kUp)); }
+    /// Until an offer's first card takes a tap.
+    bool AwaitOffer() {
+        return host->RunUntil([] { return Shows("Boost0") && Service<ui::Screen>().CanTap(Element("Boost0")); }, 3);
+    }
 
     /// Follows the pause as the match's own listeners hear it.
     void ListenToPause() {
@@ -301,10 +305,15 @@ TEST_F(HudTest, AFullBarOffersBoostsOnceAndAShortOfferHidesTheSpareCards) {
     LevelUp();
     Tap("Boost0");
     host->Tap(Element("Boost0").ScreenCentre());
-    EXPECT_EQ(Coins(), 2);
+    EXPECT_EQ(Coins(), 2) << "a second tap picks nothing from the offer that follows";
+    EXPECT_TRUE(GameplayPause::IsPaused()) << "the level gained meanwhile is offered next";
+    ASSERT_TRUE(AwaitOffer());
+    EXPECT_EQ(LabelIn("Boost0", "Amount").Text(), "+20");
+    Tap("Boost0");
+    EXPECT_EQ(Coins(), 22);
     EXPECT_FALSE(GameplayPause::IsPaused());
 
-    for (int pick = 1; pick < LevelBoostData::kMostPicks; ++pick) {
+    for (int pick = 2; pick < LevelBoostData::kMostPicks; ++pick) {
         LevelUp();
         Tap("Boost0");
     }
@@ -341,6 +350,39 @@ TEST_F(HudTest, AnOfferWaitsForTheFingerOnSellAndTakesNoTapInItsFirstMoments) {
     EXPECT_EQ(card.Grey(), 0);
     host->RunFrames();
     EXPECT_EQ(Coins(), 57);
+}
+
+TEST_F(HudTest, EveryLevelGainedWhileACardIsHeldIsOfferedInTurn) {
+    content.boosts.BoostData = {{.BoostType = EStatBoost::EAddCoins, .BoostOnLevel = {100, 200, 300, 400, 500}}};
+    Play(kField);
+    ListenToPause();
+    SetCoins(10);
+    host->Press(finger = Element("CardArcher").ScreenCentre());
+    host->RunFrames();
+    HoldOver({2, 3});
+    for (int level = 0; level < 2; ++level) {
+        LevelUp();
+        host->RunSeconds(0.5f);
+    }
+    EXPECT_FALSE(Shows("BoostOffer"));
+    HoldOver({2, 3});
+    ASSERT_TRUE(LetGo()) << "the drag ends as the finger meant";
+    EXPECT_EQ(Coins(), 0);
+
+    // The second is drawn once the first is taken, so it shows the boost's next amount.
+    for (const int amount : {100, 200}) {
+        ASSERT_TRUE(AwaitOffer()) << amount;
+        EXPECT_EQ(LabelIn("Boost0", "Amount").Text(), fmt::format("+{}", amount));
+        const int before = Coins();
+        Tap("Boost0");
+        host->RunFrames();
+        EXPECT_EQ(Coins(), before + amount);
+        EXPECT_TRUE(isPaused || amount == 200) << "the match waits between one offer and the next";
+    }
+    host->RunSeconds(1);
+    EXPECT_FALSE(Shows("BoostOffer"));
+    EXPECT_FALSE(isPaused);
+    EXPECT_EQ(resumes, 1);
 }
 
 TEST_F(HudTest, ADragUnderWayWhenAPopupIsDueStillBuildsItsTower) {
@@ -389,7 +431,8 @@ TEST_F(HudTest, TheMatchResumesOnlyWhenTheLastPopupHasClosed) {
     EventController::TriggerEvent(EventID::NEW_ENEMY_UNLOCKED, EnemyType::SMALL);
     EventController::TriggerEvent(EventID::NEW_TOWER_UNLOCKED, TowerType::Archer);
     LevelUp();
-    for (const std::string_view control : {"Boost0", "CloseUnlock", "SettingsDone"}) {
+    LevelUp();
+    for (const std::string_view control : {"Boost0", "Boost0", "CloseUnlock", "SettingsDone"}) {
         EXPECT_TRUE(isPaused);
         Tap(control);
     }
@@ -422,6 +465,25 @@ TEST_F(HudTest, TheEndClosesAnOfferStaysPausedAndShowsOneResult) {
     EXPECT_FALSE(GameplayPause::IsPaused());
     EXPECT_EQ(CurrencyManager::Instance()->CurrentRoundGems, 0);
     EXPECT_EQ(LabelIn("Gems", "Count").Text(), "35");
+}
+
+TEST_F(HudTest, AnOfferOwedWhenTheMatchEndsIsNeverShown) {
+    const struct { bool isWin, isPicked; } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& [isWin, isPicked] : cases) {
+        Play(kField);
+        ListenToPause();
+        LevelUp();
+        LevelUp();
+        ASSERT_TRUE(AwaitOffer());
+        // Picked, the next offer is on its way in as the match ends.
+        if (isPicked) Tap("Boost0");
+        isWin ? EventController::TriggerEvent(EventID::EVENT_GAME_OVER, true) : King().TakeDamage(King().GetHealth());
+        host->RunSeconds(content.project.GameOverDelay + 1);
+        EXPECT_FALSE(Shows("BoostOffer")) << isWin << isPicked;
+        EXPECT_TRUE(Shows(isWin ? "WinPanel" : "LosePanel")) << isWin << isPicked;
+        EXPECT_TRUE(isPaused) << isWin << isPicked;
+        EXPECT_EQ(resumes, 0) << isWin << isPicked;
+    }
 }
 
 TEST_F(HudTest, TheWavesAreCountedDownPaidAndCanBeRestarted) {
