@@ -37,6 +37,13 @@ void GameBoostManager::OnStart() {
     EventController::StartListening(EventID::EVENT_LEVEL_BOOST_SELECTED,
                                     Bind(*this, &GameBoostManager::OnBoostSelected));
     EventController::StartListening(EventID::EVENT_GAME_OVER, Bind(*this, &GameBoostManager::OnGameOver));
+    Service<StandingMemory>().gather.Add(Bind(*this, &GameBoostManager::KeepStanding));
+    // A restart of the wave still owes the offers that were owed when its checkpoint was written.
+    if (const MatchStanding* standing = StandingMemory::ForRecord()) {
+        purchaseCounter = standing->picks;
+        owedLevels = standing->owedOffers;
+        OfferNext();
+    }
 }
 
 void GameBoostManager::ShowBoostPopup(EventPayload arg) {
@@ -81,6 +88,11 @@ void GameBoostManager::OnBoostSelected(EventPayload arg) {
 void GameBoostManager::OnGameOver() {
     isGameOver = true;
     owedLevels.clear();
+}
+
+void GameBoostManager::KeepStanding(MatchStanding& standing) const {
+    standing.picks = purchaseCounter;
+    standing.owedOffers = owedLevels;
 }
 
 }  // namespace Orvane::Valdrost

@@ -2,8 +2,7 @@
 
 #include "game/catalog/LevelBoostSO.h"
 #include "game/kit/EventController.h"
-
-#include <deque>
+#include "game/progression/MatchStanding.h"
 
 namespace Orvane::Valdrost {
 
@@ -40,6 +39,7 @@ private:
     /// to offer is passed over.
     void OfferNext();
     BoostOffer DrawOffer(int level);
+    void KeepStanding(MatchStanding& standing) const;
 
     const LevelBoostSO& levelBoostData;
     Delegate<const BoostOffer&> boostPanel;
