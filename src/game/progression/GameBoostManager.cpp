@@ -87,6 +87,7 @@ void GameBoostManager::OnBoostSelected(EventPayload arg) {
 
 void GameBoostManager::OnGameOver() {
     isGameOver = true;
+    isOfferOut = false;
     owedLevels.clear();
 }
 
