@@ -11,6 +11,7 @@ void MapLoader::OnWake() {
     currencies.ResetCurrency(CurrencyType::CURRENCY_COIN);
     currencies.ResetCurrency(CurrencyType::CURRENCY_XP);
     currencies.ResetXPLimit();
+    if (const MatchStanding* standing = StandingMemory::ForRecord()) currencies.TakeUp(*standing);
     if (levelDataSO.LevelPrefabMap.empty()) return;
 
     if (auto* analytics = CustomAnalyticsManager::Instance()) analytics->SendLevelStartedEvent();

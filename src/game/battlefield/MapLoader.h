@@ -7,7 +7,8 @@
 
 namespace Orvane::Valdrost {
 
-/// Begins a match when it wakes: resets coins and experience, reports the start, and creates the player's level.
+/// Begins a match when it wakes: resets coins and experience (or takes up the level that a restart of the wave goes
+/// back to), reports the start, and creates the player's level.
 class MapLoader final : public Component {
 public:
     using LevelBuilder = std::function<void(SceneObject& level, const Arena&)>;

@@ -15,6 +15,12 @@ void BoostTracker::UpdateBoostStackingData(const LevelBoostEventData& levelBoost
     onBoostDataUpdated.Raise();
 }
 
+void BoostTracker::OnWake() {
+    Singleton::OnWake();
+    Service<StandingMemory>().gather.Add(Bind(*this, &BoostTracker::KeepStanding));
+    if (const MatchStanding* standing = StandingMemory::ForRecord()) boostStackingCollection = standing->boosts;
+}
+
 void BoostTracker::OnEnable() {
     subscriptions.Listen(EventID::EVENT_LEVEL_BOOST_SELECTED, Bind(*this, &BoostTracker::HandleLevelBoostSelected));
     subscriptions.Listen(EventID::EVENT_GAME_OVER, Bind(*this, &BoostTracker::HandleGameOver));

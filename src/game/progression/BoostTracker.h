@@ -4,6 +4,7 @@
 #include "game/kit/EventController.h"
 #include "game/kit/Singleton.h"
 #include "game/kit/TowerType.h"
+#include "game/progression/MatchStanding.h"
 
 #include <map>
 
@@ -29,8 +30,11 @@ public:
     void UnRegisterBoostDataUpdated(const Action& callback) { onBoostDataUpdated.Remove(callback); }
 
 private:
+    /// A restart of the wave begins with the boosts taken before its checkpoint.
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override { subscriptions.Clear(); }
+    void KeepStanding(MatchStanding& standing) const { standing.boosts = boostStackingCollection; }
     void HandleLevelBoostSelected(EventPayload arg) { UpdateBoostStackingData(arg.As<LevelBoostEventData>()); }
     void HandleGameOver() { boostStackingCollection.clear(); }
 

@@ -22,6 +22,7 @@ void CurrencyManager::OnWake() {
                                 EventID::EVENT_LOAD_SCENE_REQUEST, EventID::EVENT_TALENT_PURCHASED_UI_UPDATE}) {
         EventController::StartListening(event, Bind(*this, &CurrencyManager::SaveDataNow));
     }
+    Service<StandingMemory>().gather.Add(Bind(*this, &CurrencyManager::KeepStanding));
 }
 
 Currency* CurrencyManager::GetAppropriateCurrency(CurrencyType type) {
@@ -67,6 +68,19 @@ int CurrencyManager::UpdateLevel() {
     const int level = currentLevel = SaturatingAdd(currentLevel, 1);
     EventController::TriggerEvent(EventID::EVENT_ON_LEVEL_UP, level);
     return level;
+}
+
+void CurrencyManager::TakeUp(const MatchStanding& standing) {
+    currentLevel = standing.level;
+    currentXPLimit = standing.experienceLimit;
+    UpdateCurrencyCount(CurrencyType::CURRENCY_XP,
+                        std::int64_t{standing.experience} - GetCurrencyCount(CurrencyType::CURRENCY_XP));
+}
+
+void CurrencyManager::KeepStanding(MatchStanding& standing) {
+    standing.level = currentLevel;
+    standing.experienceLimit = currentXPLimit;
+    standing.experience = GetCurrencyCount(CurrencyType::CURRENCY_XP);
 }
 
 void CurrencyManager::UpdateViewReferences(Handle<IEconomyViewUpdater> viewUpdater) {

@@ -2,6 +2,7 @@
 
 #include "game/kit/ILoadingEvent.h"
 #include "game/progression/Currency.h"
+#include "game/progression/MatchStanding.h"
 #include "platform/scene/Component.h"
 
 namespace Orvane::Valdrost {
@@ -44,6 +45,9 @@ public:
     void CalculateXPLimit();
     /// Raises the level and `EVENT_ON_LEVEL_UP`, and returns the new level.
     int UpdateLevel();
+    int CurrentLevel() const { return currentLevel; }
+    /// After the match's reset: the level, its limit and the experience as a restart of the wave finds them.
+    void TakeUp(const MatchStanding& standing);
 
     /// A new view redraws everything at once. Null clears it.
     void UpdateViewReferences(Handle<IEconomyViewUpdater> viewUpdater);
@@ -62,6 +66,7 @@ public:
 
 private:
     void OnWake() override;
+    void KeepStanding(MatchStanding& standing);
     /// Takes a price that the game died before it could write into the save.
     static void SettleInterruptedPurchase();
 

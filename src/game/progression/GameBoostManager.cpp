@@ -37,26 +37,63 @@ void GameBoostManager::OnStart() {
     EventController::StartListening(EventID::EVENT_LEVEL_BOOST_SELECTED,
                                     Bind(*this, &GameBoostManager::OnBoostSelected));
     EventController::StartListening(EventID::EVENT_GAME_OVER, Bind(*this, &GameBoostManager::OnGameOver));
+    Service<StandingMemory>().gather.Add(Bind(*this, &GameBoostManager::KeepStanding));
+    // A restart of the wave still owes the offers that were owed when its checkpoint was written.
+    if (const MatchStanding* standing = StandingMemory::ForRecord()) {
+        purchaseCounter = standing->picks;
+        owedLevels = standing->owedOffers;
+        OfferNext();
+    }
 }
 
 void GameBoostManager::ShowBoostPopup(EventPayload arg) {
     if (isGameOver) return;
     AudioHandler::PlayTempBuffPopUpAudio();
+    owedLevels.push_back(arg.As<int>());
+    OfferNext();
+}
 
+void GameBoostManager::OfferNext() {
+    while (!isOfferOut && !isGameOver && !owedLevels.empty()) {
+        BoostOffer offer = DrawOffer(owedLevels.front());
+        if (offer.empty()) {
+            owedLevels.pop_front();
+            continue;
+        }
+        isOfferOut = true;
+        boostPanel(offer);
+    }
+}
+
+BoostOffer GameBoostManager::DrawOffer(int level) {
     BoostOffer candidates;
     for (const LevelBoostData& boost : levelBoostData.BoostData) {
-        const int timesTaken = purchaseCounter[boost.UniqueId];
+        const auto counted = purchaseCounter.find(boost.UniqueId);
+        const int timesTaken = counted == purchaseCounter.end() ? 0 : counted->second;
         const bool retired = !boost.IsOneTimeBoost && timesTaken >= LevelBoostData::kMostPicks;
-        if (boost.PlayerLevelRequired <= arg.As<int>() && !retired) candidates.push_back({timesTaken, &boost});
+        if (boost.PlayerLevelRequired <= level && !retired) candidates.push_back({timesTaken, &boost});
     }
-    boostPanel(SelectTuplesBasedOnProbability(Utilities::Shuffle(std::move(candidates)),
-                                              levelBoostData.RarityProbability, kOfferSize));
+    return SelectTuplesBasedOnProbability(Utilities::Shuffle(std::move(candidates)), levelBoostData.RarityProbability,
+                                          kOfferSize);
 }
 
 void GameBoostManager::OnBoostSelected(EventPayload arg) {
     const auto& pick = arg.As<LevelBoostEventData>();
     ++purchaseCounter[pick.UniqueId];
     if (pick.StatBoostType == EStatBoost::EAddCoins) CurrencyManager::Instance()->GrantCoins(int(pick.Amount));
+    if (std::exchange(isOfferOut, false)) owedLevels.pop_front();
+    OfferNext();
+}
+
+void GameBoostManager::OnGameOver() {
+    isGameOver = true;
+    isOfferOut = false;
+    owedLevels.clear();
+}
+
+void GameBoostManager::KeepStanding(MatchStanding& standing) const {
+    standing.picks = purchaseCounter;
+    standing.owedOffers = owedLevels;
 }
 
 }  // namespace Orvane::Valdrost

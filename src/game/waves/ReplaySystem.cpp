@@ -5,6 +5,7 @@
 #include "game/kit/Saturate.h"
 #include "game/progression/CurrencyManager.h"
 #include "game/progression/FXManager.h"
+#include "game/progression/MatchStanding.h"
 #include "game/save/GameDataManager.h"
 #include "game/units/towers/TowerBase.h"
 #include "game/waves/WaveCompleteEventData.h"
@@ -44,10 +45,13 @@ Routine ReplaySystem::DelayedWriteCheckpoint(int waveIndex) {
 
     const int coins = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::CURRENCY_COIN);
     const FXManager* loot = FXManager::Instance();
-    PlayerRecord().LastWaveData = {.LastWaveIndex = waveIndex,
-                                   .PlacedTower = GetCurrentTowers(),
-                                   .CurrentPlayerCurrency = SaturatingAdd(coins, loot ? loot->CoinsInFlight() : 0),
-                                   .KingTowerHealth = king->GetHealth()};
+    WaveData checkpoint{.LastWaveIndex = waveIndex,
+                        .PlacedTower = GetCurrentTowers(),
+                        .CurrentPlayerCurrency = SaturatingAdd(coins, loot ? loot->CoinsInFlight() : 0),
+                        .KingTowerHealth = king->GetHealth()};
+    // The rest of the match, which the save has no room for, is kept beside it for a restart of the wave.
+    Service<StandingMemory>().Keep(checkpoint);
+    PlayerRecord().LastWaveData = std::move(checkpoint);
     GameDataManager::GetInstance().SaveData();
     if (settings.btn_RestartWaveInGame) settings.btn_RestartWaveInGame->HideButton();
 }
@@ -64,6 +68,7 @@ void ReplaySystem::HandleRestartRequest(EventPayload arg) {
 
 void ReplaySystem::ResetCheckpoint() {
     StopRoutine(pendingWrite);
+    Service<StandingMemory>().Forget();
     PlayerRecord().LastWaveData = WaveData::GetDefault();
     GameDataManager::GetInstance().SaveData();
 }

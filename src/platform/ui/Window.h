@@ -25,6 +25,8 @@ public:
     bool IsOn() const { return shown; }
     /// Turned on, but waiting for the fingers to lift.
     bool IsWaiting() const { return on && !shown; }
+    /// Off, and done going.
+    bool IsClosed() const { return !on && progress == 0; }
     /// Does nothing, and tells nobody, when it is in that state already.
     void SetOn(bool value);
     void TurnOn() { SetOn(true); }

@@ -15,6 +15,10 @@ using enum EStatBoost;
 using testing::ElementsAre;
 using Progression = GameTest;
 
+void Pick(int boost) {
+    EventController::TriggerEvent(EventID::EVENT_LEVEL_BOOST_SELECTED, LevelBoostEventData{.UniqueId = boost});
+}
+
 TEST_F(Progression, CountsAreLoadedAndStopAtTheirLimits) {
     StoreSave(R"({"PrimaryCurrency":4294967303})");
     StorePreferences(R"({"Coins":2147483600,"Experience":-2147483648})");
@@ -64,14 +68,47 @@ TEST_F(Progression, OffersFollowLevelsAndRetireABoostAfterFivePicks) {
     };
 
     EXPECT_THAT(offerAt(3), ElementsAre(1, 2));
+    Pick(2);
     EXPECT_THAT(offerAt(4), ElementsAre(1, 2, 3));
-    for (int pick = 0; pick < 10; ++pick) {
-        EventController::TriggerEvent(EventID::EVENT_LEVEL_BOOST_SELECTED,
-                                      LevelBoostEventData{.UniqueId = 1 + pick % 2});
-    }
+    // The first answers the offer; the others come with none out.
+    for (int pick = 0; pick < 10; ++pick) Pick(1 + pick % 2);
     EXPECT_THAT(offerAt(4), ElementsAre(2, 3));
+    Pick(3);
     EventController::TriggerEvent(EventID::EVENT_GAME_OVER, false);
     EXPECT_THAT(offerAt(4), ElementsAre());
+}
+
+TEST_F(Progression, ALevelGainedWhileAnOfferIsOutIsOfferedOnceThatIsAnswered) {
+    const LevelBoostSO pool{
+        .BoostData = {{.UniqueId = 1},
+                      {.UniqueId = 2, .PlayerLevelRequired = 3},
+                      {.UniqueId = 3, .PlayerLevelRequired = 9}},
+        .RarityProbability = {{EBoostRarity::ECommon, 1}},
+    };
+    std::vector<std::set<std::pair<int, int>>> shown;
+    Launch();
+    Service<World>().LastingRoot().Add<GameBoostManager>(pool, [&](const BoostOffer& offer) {
+        shown.emplace_back();
+        for (const OfferedBoost& entry : offer) shown.back().insert({entry.boost->UniqueId, entry.timesTaken});
+    });
+    host->RunFrames();
+    const auto levelUp = [](int level) { EventController::TriggerEvent(EventID::EVENT_ON_LEVEL_UP, level); };
+
+    levelUp(2);
+    levelUp(3);
+    ASSERT_EQ(shown.size(), 1u);
+    Pick(1);
+    // Drawn for the level that it was owed for, and knowing the pick before it.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_THAT(shown[1], ElementsAre(std::pair{1, 1}, std::pair{2, 0}));
+    Pick(2);
+    EXPECT_EQ(shown.size(), 2u);
+
+    levelUp(4);
+    levelUp(5);
+    EventController::TriggerEvent(EventID::EVENT_GAME_OVER, true);
+    Pick(1);
+    EXPECT_EQ(shown.size(), 3u) << "nothing is owed after the end";
 }
 
 TEST_F(Progression, ATypesOwnBoostTakesThePlaceOfTheOneForAll) {

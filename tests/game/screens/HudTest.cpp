@@ -1,5 +1,6 @@
 #include "game/kit/GameplayPause.h"
 #include "game/kit/PoolableItem.h"
+#include "game/progression/BoostTracker.h"
 #include "game/progression/FXManager.h"
 #include "game/screens/hud/InGameBottomBar.h"
 #include "game/screens/hud/UISpecialTileIntro.h"
@@ -44,6 +45,10 @@ protected:
     static void LevelUp() { Gain(CURRENCY_XP, CurrencyManager::Instance()->p_CurrentXPLimit()); }
 
     void OpenOptions(const TowerBase& tower) { host->Tap(OnScreen(tower.Position() + kUp)); }
+    /// Until an offer's first card takes a tap.
+    bool AwaitOffer() {
+        return host->RunUntil([] { return Shows("Boost0") && Service<ui::Screen>().CanTap(Element("Boost0")); }, 3);
+    }
 
     /// Follows the pause as the match's own listeners hear it.
     void ListenToPause() {
@@ -301,10 +306,15 @@ TEST_F(HudTest, AFullBarOffersBoostsOnceAndAShortOfferHidesTheSpareCards) {
     LevelUp();
     Tap("Boost0");
     host->Tap(Element("Boost0").ScreenCentre());
-    EXPECT_EQ(Coins(), 2);
+    EXPECT_EQ(Coins(), 2) << "a second tap picks nothing from the offer that follows";
+    EXPECT_TRUE(GameplayPause::IsPaused()) << "the level gained meanwhile is offered next";
+    ASSERT_TRUE(AwaitOffer());
+    EXPECT_EQ(LabelIn("Boost0", "Amount").Text(), "+20");
+    Tap("Boost0");
+    EXPECT_EQ(Coins(), 22);
     EXPECT_FALSE(GameplayPause::IsPaused());
 
-    for (int pick = 1; pick < LevelBoostData::kMostPicks; ++pick) {
+    for (int pick = 2; pick < LevelBoostData::kMostPicks; ++pick) {
         LevelUp();
         Tap("Boost0");
     }
@@ -341,6 +351,39 @@ TEST_F(HudTest, AnOfferWaitsForTheFingerOnSellAndTakesNoTapInItsFirstMoments) {
     EXPECT_EQ(card.Grey(), 0);
     host->RunFrames();
     EXPECT_EQ(Coins(), 57);
+}
+
+TEST_F(HudTest, EveryLevelGainedWhileACardIsHeldIsOfferedInTurn) {
+    content.boosts.BoostData = {{.BoostType = EStatBoost::EAddCoins, .BoostOnLevel = {100, 200, 300, 400, 500}}};
+    Play(kField);
+    ListenToPause();
+    SetCoins(10);
+    host->Press(finger = Element("CardArcher").ScreenCentre());
+    host->RunFrames();
+    HoldOver({2, 3});
+    for (int level = 0; level < 2; ++level) {
+        LevelUp();
+        host->RunSeconds(0.5f);
+    }
+    EXPECT_FALSE(Shows("BoostOffer"));
+    HoldOver({2, 3});
+    ASSERT_TRUE(LetGo()) << "the drag ends as the finger meant";
+    EXPECT_EQ(Coins(), 0);
+
+    // The second is drawn once the first is taken, so it shows the boost's next amount.
+    for (const int amount : {100, 200}) {
+        ASSERT_TRUE(AwaitOffer()) << amount;
+        EXPECT_EQ(LabelIn("Boost0", "Amount").Text(), fmt::format("+{}", amount));
+        const int before = Coins();
+        Tap("Boost0");
+        host->RunFrames();
+        EXPECT_EQ(Coins(), before + amount);
+        EXPECT_TRUE(isPaused || amount == 200) << "the match waits between one offer and the next";
+    }
+    host->RunSeconds(1);
+    EXPECT_FALSE(Shows("BoostOffer"));
+    EXPECT_FALSE(isPaused);
+    EXPECT_EQ(resumes, 1);
 }
 
 TEST_F(HudTest, ADragUnderWayWhenAPopupIsDueStillBuildsItsTower) {
@@ -389,7 +432,8 @@ TEST_F(HudTest, TheMatchResumesOnlyWhenTheLastPopupHasClosed) {
     EventController::TriggerEvent(EventID::NEW_ENEMY_UNLOCKED, EnemyType::SMALL);
     EventController::TriggerEvent(EventID::NEW_TOWER_UNLOCKED, TowerType::Archer);
     LevelUp();
-    for (const std::string_view control : {"Boost0", "CloseUnlock", "SettingsDone"}) {
+    LevelUp();
+    for (const std::string_view control : {"Boost0", "Boost0", "CloseUnlock", "SettingsDone"}) {
         EXPECT_TRUE(isPaused);
         Tap(control);
     }
@@ -424,6 +468,25 @@ TEST_F(HudTest, TheEndClosesAnOfferStaysPausedAndShowsOneResult) {
     EXPECT_EQ(LabelIn("Gems", "Count").Text(), "35");
 }
 
+TEST_F(HudTest, AnOfferOwedWhenTheMatchEndsIsNeverShown) {
+    const struct { bool isWin, isPicked; } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& [isWin, isPicked] : cases) {
+        Play(kField);
+        ListenToPause();
+        LevelUp();
+        LevelUp();
+        ASSERT_TRUE(AwaitOffer());
+        // Picked, the next offer is on its way in as the match ends.
+        if (isPicked) Tap("Boost0");
+        isWin ? EventController::TriggerEvent(EventID::EVENT_GAME_OVER, true) : King().TakeDamage(King().GetHealth());
+        host->RunSeconds(content.project.GameOverDelay + 1);
+        EXPECT_FALSE(Shows("BoostOffer")) << isWin << isPicked;
+        EXPECT_TRUE(Shows(isWin ? "WinPanel" : "LosePanel")) << isWin << isPicked;
+        EXPECT_TRUE(isPaused) << isWin << isPicked;
+        EXPECT_EQ(resumes, 0) << isWin << isPicked;
+    }
+}
+
 TEST_F(HudTest, TheWavesAreCountedDownPaidAndCanBeRestarted) {
     Play(
         kField,
@@ -453,6 +516,177 @@ TEST_F(HudTest, TheWavesAreCountedDownPaidAndCanBeRestarted) {
     AwaitScene(ESceneIndex::EGameScene);
     EXPECT_EQ(TextOf("WaveText"), "WAVE 2/2");
     EXPECT_FALSE(GameplayPause::IsPaused());
+}
+
+/// A match of two waves in which the player has gained a level, taken an archer boost and bought upgrades.
+class RetryTest : public HudTest {
+protected:
+    RetryTest() {
+        content.boosts.BoostData = {{.UniqueId = 1,
+                                     .BoostType = EStatBoost::EBoostDamage,
+                                     .AffectedTowers = TowerType::Archer,
+                                     .BoostOnLevel = {10, 20, 30, 40, 50}}};
+        content.hud.upgradeByType.upgradeCost = 50;
+        content.hud.upgradeAll.upgradeData = {false, {100, 250, 400}};
+        content.economy.xpPerLevelAddition = {10, 20, 30};
+    }
+
+    void PlayAndSpend() {
+        // A new player, each time.
+        Quit();
+        StoreSave("{}");
+        const std::string slow = R"("spacing": 0.5, "spawns": [{"enemy": "SMALL", "scale": {"speed": 0.01}}])";
+        Play(kField,
+             fmt::format(R"("waves": [{{"countdown": 0.5, {0}}}, {{"countdown": 60, {0}}}, {{"countdown": 60, {0}}}])",
+                         slow));
+        SetCoins(1000);
+        Spend();
+        Gain(CURRENCY_XP, 3);
+    }
+    /// A boost, and an upgrade of each kind.
+    void Spend() {
+        LevelUp();
+        Tap("Boost0");
+        Tap("OpenUpgrades");
+        Tap("UpgradeArcher");
+        Tap("CloseUpgrades");
+        Tap("UpgradeAll");
+    }
+    void CompleteWave() {
+        AwaitEnemy().CombatHandler().Die();
+        host->RunSeconds(0.3f);
+    }
+    void AwaitNewMatch() {
+        const Handle<SceneObject> old = Service<World>().SceneRoot(int(ESceneIndex::EGameScene));
+        ASSERT_TRUE(host->RunUntil([&] { return !old; }, 5));
+        AwaitScene(ESceneIndex::EGameScene);
+    }
+
+    /// What the player sees of the level, the boosts and the upgrades, and what each costs.
+    std::vector<std::string> Standing() {
+        const CurrencyManager& currencies = *CurrencyManager::Instance();
+        std::vector<std::string> seen{
+            LabelIn("Experience", "Level").Text(),
+            fmt::format("{}/{}", Currencies().GetCurrencyCount(CURRENCY_XP), currencies.p_CurrentXPLimit()),
+            fmt::format("{}%", BoostTracker::Instance()->GetBoostScaler(TowerType::Archer, EStatBoost::EBoostDamage)),
+            LabelIn("UpgradeAll", "Price").Text().substr(LabelIn("UpgradeAll", "Price").Text().find('>') + 1),
+        };
+        Tap("OpenUpgrades");
+        seen.push_back(LabelIn("UpgradeArcher", "Level").Text());
+        seen.push_back(
+            LabelIn("UpgradeArcher", "Price").Text().substr(LabelIn("UpgradeArcher", "Price").Text().find('>') + 1));
+        Tap("CloseUpgrades");
+        LevelUp();
+        seen.push_back(AwaitOffer() ? LabelIn("Boost0", "Amount").Text() : "no offer");
+        Tap("Boost0");
+        return seen;
+    }
+    static CurrencyManager& Currencies() { return *CurrencyManager::Instance(); }
+};
+
+TEST_F(RetryTest, ARestartOfTheWaveGivesBackWhatWasBoughtBeforeItsCheckpoint) {
+    const std::vector<std::string> atCheckpoint{"2", "3/30", "10%", "250", "3", "100", "+20"};
+    const struct {
+        std::string_view how;
+        std::function<void()> restart;
+    } cases[] = {
+        {"the restart button",
+         [this] {
+             Tap("Skip");
+             Tap("Restart");
+             Tap("RestartWave");
+             AwaitNewMatch();
+         }},
+        {"the defeat panel",
+         [this] {
+             King().TakeDamage(King().GetHealth());
+             Tap("PlayAgain");
+             AwaitNewMatch();
+         }},
+    };
+    for (const auto& [how, restart] : cases) {
+        PlayAndSpend();
+        CompleteWave();
+        ASSERT_TRUE(PlayerRecord().LastWaveData.HasCheckpoint());
+        // None of this comes back.
+        SetCoins(1000);
+        Spend();
+        Gain(CURRENCY_XP, 5);
+        restart();
+        EXPECT_EQ(Standing(), atCheckpoint) << how;
+
+        // The second time, too.
+        King().TakeDamage(King().GetHealth());
+        Tap("PlayAgain");
+        AwaitNewMatch();
+        EXPECT_EQ(Standing(), atCheckpoint) << how << ", again";
+
+        // And after the next checkpoint, though the upgrade drawer was not opened again before it.
+        King().TakeDamage(King().GetHealth());
+        Tap("PlayAgain");
+        AwaitNewMatch();
+        Tap("Skip");
+        CompleteWave();
+        EXPECT_EQ(PlayerRecord().LastWaveData.LastWaveIndex, 1);
+        King().TakeDamage(King().GetHealth());
+        Tap("PlayAgain");
+        AwaitNewMatch();
+        EXPECT_EQ(Standing(), atCheckpoint) << how << ", a wave later";
+    }
+}
+
+TEST_F(RetryTest, AFreshStartTakesUpNothingFromAnEarlierCheckpoint) {
+    const std::vector<std::string> fresh{"1", "0/10", "0%", "100", "1", "50", "+10"};
+    const struct {
+        std::string_view how;
+        std::function<void()> start;
+    } cases[] = {
+        {"a restart of the arena",
+         [this] {
+             Tap("Skip");
+             Tap("Restart");
+             Tap("RestartArena");
+             AwaitNewMatch();
+         }},
+        {"a match from the menu",
+         [this] {
+             OpenScene(ESceneIndex::EMainMenu);
+             if (!Shows("BattleButton")) Tap("BattleTab");
+             Tap("BattleButton");
+             AwaitNewMatch();
+         }},
+        {"a win",
+         [this] {
+             for (int wave = 1; wave < 3; ++wave) {
+                 Tap("Skip");
+                 CompleteWave();
+             }
+             Tap("PlayAgain");
+             AwaitNewMatch();
+         }},
+    };
+    for (const auto& [how, start] : cases) {
+        PlayAndSpend();
+        CompleteWave();
+        start();
+        EXPECT_EQ(Standing(), fresh) << how;
+        EXPECT_EQ(PlayerRecord().LastWaveData, Orva::SaveSystem::WaveData::GetDefault()) << how;
+    }
+}
+
+TEST_F(RetryTest, AnOfferThatWasOpenAtTheCheckpointIsOfferedAgain) {
+    PlayAndSpend();
+    LevelUp();
+    ASSERT_TRUE(AwaitOffer());
+    CompleteWave();
+    King().TakeDamage(King().GetHealth());
+    Tap("PlayAgain");
+    AwaitNewMatch();
+    ASSERT_TRUE(AwaitOffer());
+    EXPECT_EQ(LabelIn("Experience", "Level").Text(), "3");
+    EXPECT_EQ(LabelIn("Boost0", "Amount").Text(), "+20");
+    Tap("Boost0");
+    EXPECT_EQ(BoostTracker::Instance()->GetBoostScaler(TowerType::Archer, EStatBoost::EBoostDamage), 30);
 }
 
 TEST_F(HudTest, BarsMarkersAndEffectsFollowAnEnemyAndGoBackToTheirPools) {

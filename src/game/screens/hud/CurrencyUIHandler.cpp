@@ -59,6 +59,8 @@ void CurrencyUIHandler::UpdateXPUI() {
     settings.xpFeedback.Play();
     const auto experience = float(Currencies().GetCurrencyCount(CURRENCY_XP));
     settings.xpSlider.SetValue(experience / float(Currencies().p_CurrentXPLimit()));
+    // A restart of the wave may begin above the first level.
+    settings.xpLevelText.Format("{}", Currencies().CurrentLevel());
     if (settings.xpSlider.Value() < 1) return;
 
     AudioHandler::PlayLevelUpAudio();

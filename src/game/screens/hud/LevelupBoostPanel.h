@@ -12,15 +12,25 @@ public:
     /// Whoever builds a card makes its button turn the window off.
     LevelupBoostPanel(ui::Window& inPopupWindow, std::vector<LevelupBoostItem*> cards);
 
-    /// Ignores an empty offer, and one that comes while another is open or waits to open.
+    /// Ignores an empty offer. One that comes while another is on show, as that is answered, follows it once it
+    /// has gone, and the match stays paused in between. One that comes while another waits takes its place.
     void ShowBoostPopup(const BoostOffer& boostData);
 
 private:
     void OnStart() override;
-    void OnGameOver() { popupWindow.TurnOff(); }
+    void OnGameOver();
+    void Fill(const BoostOffer& boostData);
+    void OnWindowOff();
+    void OnWindowOn();
+    Routine OpenWhenClosed();
+    void HoldMatch(bool hold);
 
     ui::Window& popupWindow;
     std::vector<LevelupBoostItem*> levelupBoostButtons;
+    /// The offer to show once the window has closed.
+    BoostOffer nextOffer;
+    RoutineId opening{};
+    bool isHoldingMatch = false;
 };
 
 }  // namespace Orvane::Valdrost

@@ -47,6 +47,11 @@ bool TowerUpgradeAll::IsUpgradable(int towerLevel, TowerType type) const {
     return towerLevel + 1 < TowerUpgradeTracker::Instance()->GetMaxLevel(type);
 }
 
+void TowerUpgradeAll::OnWake() {
+    Service<StandingMemory>().gather.Add(Bind(*this, &TowerUpgradeAll::KeepStanding));
+    if (const MatchStanding* standing = StandingMemory::ForRecord()) currentLevel = standing->upgradeAllLevel;
+}
+
 void TowerUpgradeAll::OnEnable() {
     subscriptions.Listen(EventID::EVENT_TOWER_PLACED, Bind(*this, &TowerUpgradeAll::AddPlacedTower));
     subscriptions.Listen(EventID::EVENT_TOWER_DESTROYED, Bind(*this, &TowerUpgradeAll::RemovePlacedTower));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/catalog/HudData.h"
+#include "game/progression/MatchStanding.h"
 #include "game/units/towers/TowerBase.h"
 #include "platform/ui/Label.h"
 
@@ -32,11 +33,14 @@ public:
     int GetUpgradeLevel() const { return currentLevel; }
 
 private:
+    /// With the price that a restart of the wave goes back to.
+    void OnWake() override;
     void OnEnable() override;
     void OnStart() override { UpdateUI(); }
     void OnDisable() override { subscriptions.Clear(); }
     void OnFrame(float deltaTime) override;
     void UpdateUI();
+    void KeepStanding(MatchStanding& standing) const { standing.upgradeAllLevel = currentLevel; }
     void AddPlacedTower(EventPayload arg) { Towers.emplace_back(arg.As<TowerBase>()); }
     void RemovePlacedTower(EventPayload arg) { std::erase(Towers, &arg.As<TowerBase>()); }
 

@@ -36,6 +36,11 @@ ui::Label* TowerUpgradePanel::GetTextLabel(TowerType towerType) const {
     return found == levelLabels.end() ? nullptr : &found->Label;
 }
 
+void TowerUpgradePanel::OnWake() {
+    Service<StandingMemory>().gather.Add(Bind(*this, &TowerUpgradePanel::KeepStanding));
+    if (const MatchStanding* standing = StandingMemory::ForRecord()) upgradeIndex = standing->typeUpgradesBought;
+}
+
 void TowerUpgradePanel::OnEnable() {
     subscriptions.Listen(EventID::EVENT_CURRENCY_UPDATED, Bind(*this, &TowerUpgradePanel::UpdateData));
     UpdateData();

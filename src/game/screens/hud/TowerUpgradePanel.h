@@ -2,6 +2,7 @@
 
 #include "game/kit/EventController.h"
 #include "game/kit/TowerType.h"
+#include "game/progression/MatchStanding.h"
 #include "game/screens/theme/PriceLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -34,9 +35,12 @@ public:
     ui::Label* GetTextLabel(TowerType towerType) const;
 
 private:
+    /// It wakes when first opened, with the price that a restart of the wave goes back to.
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override { subscriptions.Clear(); }
     int Price() const;
+    void KeepStanding(MatchStanding& standing) const { standing.typeUpgradesBought = upgradeIndex; }
 
     void Refuse(TowerType towerType) const;
 

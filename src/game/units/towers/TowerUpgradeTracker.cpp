@@ -39,6 +39,13 @@ int TowerUpgradeTracker::GetTowerIndex(const TowerBase& tower) const {
     return std::min(count, GetMaxLevel(tower.pTowerType()) - 1);
 }
 
+void TowerUpgradeTracker::OnWake() {
+    Singleton::OnWake();
+    Service<StandingMemory>().gather.Add(Bind(*this, &TowerUpgradeTracker::KeepStanding));
+    if (const MatchStanding* standing = StandingMemory::ForRecord())
+        towerUpgradeTypeCollection = standing->typeUpgrades;
+}
+
 void TowerUpgradeTracker::OnEnable() {
     subscriptions.Listen(EventID::EVENT_GAME_OVER, Bind(*this, &TowerUpgradeTracker::OnGameOver));
 }

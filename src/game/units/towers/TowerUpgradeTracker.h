@@ -3,6 +3,7 @@
 #include "game/catalog/TowerLevelData.h"
 #include "game/kit/EventController.h"
 #include "game/kit/Singleton.h"
+#include "game/progression/MatchStanding.h"
 
 #include <map>
 
@@ -31,9 +32,13 @@ public:
     int GetMaxLevel(TowerType type) const { return towerLevelData.GetTowerStatsCount(type); }
 
 private:
+    /// A restart of the wave begins with the types upgraded before its checkpoint. The towers come back at their
+    /// own levels with the checkpoint, so their own counts start again.
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override { subscriptions.Clear(); }
     void OnGameOver();
+    void KeepStanding(MatchStanding& standing) const { standing.typeUpgrades = towerUpgradeTypeCollection; }
 
     const TowerLevelData& towerLevelData;
     bool useType;
