@@ -12,7 +12,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"campaign", "--player good|naive|idle [--seed N] [--arena N]", Playtest::RunCampaign},
-    {"tour", "DIRECTORY", Playtest::RunTour},
+    {"tour", "DIRECTORY [--only models|screens|framing|arenas|sound]", Playtest::RunTour},
     {"monkey", "[--seed N] [--minutes M]", Playtest::RunMonkey},
     {"fuzz", "save|preferences|runes [--seed N] [--seconds S] [--input FILE]", Playtest::RunFuzz},
 };
