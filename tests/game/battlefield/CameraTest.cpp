@@ -23,7 +23,7 @@ TEST_F(CameraTest, TheWholeFieldFillsTheSpaceBetweenTheBarsOnAnyScreen) {
     const auto& config = content.battlefield.camera;
     for (const Vec2i field : {Vec2i{7, 11}, Vec2i{11, 15}, Vec2i{5, 15}}) {
         PlayField(field);
-        for (const Vec2i screen : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{540, 1260}}) {
+        for (const Vec2i screen : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{540, 1260}, Vec2i{540, 800}}) {
             Service<Device>().screenSize = screen;
             host->RunFrames(2);
             const float unit = ui::Canvas::PixelsPerUnit();
