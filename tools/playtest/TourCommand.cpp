@@ -2,22 +2,33 @@
 #include "playtest/Commands.h"
 #include "playtest/tour/Tour.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Playtest {
 
 int RunTour(const Arguments& arguments) {
+    const std::optional<std::string> only = arguments.Text("--only");
     const std::string& directory = arguments.words.front();
     std::filesystem::create_directories(directory);
+    const auto takes = [&](std::string_view leg) { return !only || *only == leg; };
+    constexpr std::string_view kLegs[] = {"models", "screens", "framing", "arenas", "sound"};
+    if (only && std::ranges::find(kLegs, *only) == std::end(kLegs))
+        throw UsageError{"--only takes models, screens, framing, arenas or sound"};
 
-    Tour::PhotographModels(directory);
+    if (takes("models")) Tour::PhotographModels(directory);
     // The shape that the screens are laid out for, the tallest phone at its full size, a very tall one and a
     // landscape window, which gives the game only the middle of it.
     for (const Vec2i window : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{540, 1260}, Vec2i{1280, 800}}) {
-        Tour::PhotographScreens(directory, window, WindowLayout::Fit(window, window).screenSize);
+        if (takes("screens")) Tour::PhotographScreens(directory, window, WindowLayout::Fit(window, window).screenSize);
     }
-    Tour::PhotographArenas(directory);
-    Tour::RecordSound(directory);
+    // Most phones sold are taller than the shape that the match is laid out for.
+    for (const Vec2i window :
+         {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{540, 1260}, Vec2i{1170, 2532}, Vec2i{1280, 800}}) {
+        if (takes("framing")) Tour::PhotographFraming(directory, window, WindowLayout::Fit(window, window).screenSize);
+    }
+    if (takes("arenas")) Tour::PhotographArenas(directory);
+    if (takes("sound")) Tour::RecordSound(directory);
     return 0;
 }
 

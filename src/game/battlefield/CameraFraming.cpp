@@ -64,39 +64,27 @@ Framed FrameAtPitch(Vec3 fieldExtents, const CameraConfig& config, BarHeights ba
             (viewOf(focus, distance).Project(nearCorner).y - bottom) * height};
 }
 
-struct Fitted {
-    BarHeights bars;
-    float pitch = 0;
-};
-
-/// The gentlest pitch at which the field fills the height between the authored bars; failing that, the steepest,
-/// with the bars grown by the height that is left over.
-Fitted Fit(Vec3 fieldExtents, const CameraConfig& config) {
+/// The gentlest pitch at which the field fills the height between the bars; failing that, the steepest, with the
+/// world going on above and below the field up to the bars.
+float Fit(Vec3 fieldExtents, const CameraConfig& config, BarHeights bars) {
     // Within this many interface units of the bars the field counts as filling the height between them.
     constexpr float kFilled = 32;
-    // Each step takes up all but a sliver of what the last one left, as the field stays centred between the bars.
-    constexpr int kGrowthSteps = 4;
-    Fitted fitted{{config.topBar, config.bottomBar}, std::max(config.pitch, config.steepestPitch)};
-    const auto spare = [&](float pitch) { return FrameAtPitch(fieldExtents, config, fitted.bars, pitch).spareHeight; };
-    const auto fills = [&](float pitch) { return spare(pitch) <= kFilled; };
-    if (fills(config.pitch)) return {fitted.bars, config.pitch};
-    if (fills(fitted.pitch)) return {fitted.bars, Least(config.pitch, fitted.pitch, fills)};
-    // What is left is as much above the field as below it.
-    for (int step = 0; step < kGrowthSteps; ++step) {
-        const float left = spare(fitted.pitch);
-        fitted.bars.top += left;
-        fitted.bars.bottom += left;
-    }
-    return fitted;
+    const float steepest = std::max(config.pitch, config.steepestPitch);
+    const auto fills = [&](float pitch) {
+        return FrameAtPitch(fieldExtents, config, bars, pitch).spareHeight <= kFilled;
+    };
+    if (fills(config.pitch)) return config.pitch;
+    if (fills(steepest)) return Least(config.pitch, steepest, fills);
+    return steepest;
 }
 
 }  // namespace
 
-BarHeights FitBars(Vec3 fieldExtents, const CameraConfig& config) { return Fit(fieldExtents, config).bars; }
+BarHeights FitBars(Vec3, const CameraConfig& config) { return {config.topBar, config.bottomBar}; }
 
 CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config) {
-    const Fitted fitted = Fit(fieldExtents, config);
-    return FrameAtPitch(fieldExtents, config, fitted.bars, fitted.pitch).framing;
+    const BarHeights bars = FitBars(fieldExtents, config);
+    return FrameAtPitch(fieldExtents, config, bars, Fit(fieldExtents, config, bars)).framing;
 }
 
 }  // namespace Orvane::Valdrost

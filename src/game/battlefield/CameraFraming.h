@@ -19,12 +19,13 @@ struct BarHeights {
     bool operator==(const BarHeights&) const = default;
 };
 
-/// The bars on the present screen. They are as authored unless the screen is too tall for the field even at the
-/// steepest view; then both grow alike, so that the space between them has the field's shape.
+/// The bars on the present screen. They keep their authored heights at the screen's edges on every shape: where the
+/// screen is too tall for the field, the world goes on above and below the field up to them.
 BarHeights FitBars(Vec3 fieldExtents, const CameraConfig& config);
 
 /// The closest view that shows a whole field, centred on the origin, between the HUD's bars on the present screen.
-/// Where the screen is too tall for the field, it looks down more steeply, so that the field fills more of the height.
+/// Where the screen is too tall for the field, it looks down more steeply, so that the field fills more of the height,
+/// and the field stays centred between the bars.
 CameraFraming FrameField(Vec3 fieldExtents, const CameraConfig& config);
 
 }  // namespace Orvane::Valdrost

@@ -2,6 +2,7 @@
 
 #include "platform/core/Services.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 
 #include <SDL.h>
 
@@ -15,7 +16,10 @@ constexpr float kPinchEasing = 0.3f;
 }  // namespace
 
 WindowLayout WindowLayout::Fit(Vec2i windowSize, Vec2i pixelSize) {
-    const Vec2i screen = glm::max(glm::min(pixelSize, {(pixelSize.y * 9 + 8) / 16, pixelSize.x * 21 / 9}), 1);
+    // As wide as the interface's shortest shape, which is wider than 9:16; as tall as 9:21.
+    constexpr Vec2 kWidest{ui::Canvas::kReferenceSize.x, ui::Canvas::kLeastHeight};
+    const int widest = int(std::ceil(float(pixelSize.y) * kWidest.x / kWidest.y));
+    const Vec2i screen = glm::max(glm::min(pixelSize, {widest, pixelSize.x * 21 / 9}), 1);
     return {windowSize, pixelSize, (pixelSize - screen) / 2, screen};
 }
 

@@ -9,7 +9,7 @@ union SDL_Event;
 
 /// Where the game's portrait picture lies in a window of any shape.
 struct WindowLayout {
-    /// As large as fits with a shape from 9:16 to 9:21, in the middle.
+    /// As large as fits with a shape from the interface's widest (27:40) to 9:21, in the middle.
     static WindowLayout Fit(Vec2i windowSize, Vec2i pixelSize);
 
     /// From a share of the window, counted from its top left, to the game's pixels.

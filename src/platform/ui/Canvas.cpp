@@ -11,7 +11,7 @@ Canvas& Canvas::Create(SceneObject& parent, std::string name, int order) {
 }
 
 float Canvas::PixelsPerUnit() {
-    const Vec2 fit = Vec2{Service<Device>().screenSize} / kReferenceSize;
+    const Vec2 fit = Vec2{Service<Device>().screenSize} / Vec2{kReferenceSize.x, kLeastHeight};
     return std::min(fit.x, fit.y);
 }
 

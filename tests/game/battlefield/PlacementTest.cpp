@@ -186,7 +186,7 @@ TEST_F(PlacementTest, ADragThatComesToNothingCostsNothingAndLeavesNothing) {
     }
 }
 
-TEST_F(PlacementTest, OnATallScreenADropOnTheTallerBarBuysNothingFromBehindIt) {
+TEST_F(PlacementTest, OnATallScreenADropOnTheBarBuysNothingFromBehindIt) {
     std::vector<std::string> rows(15, std::string(11, '.'));
     rows.front()[5] = '1';
     rows.back()[5] = 'K';
@@ -194,10 +194,12 @@ TEST_F(PlacementTest, OnATallScreenADropOnTheTallerBarBuysNothingFromBehindIt) {
     Service<Device>().screenSize = {540, 1260};
     host->RunFrames(2);
     // Zoomed in, so that there are tiles behind the bar.
-    host->Pinch({270, 630}, 200, 300);
+    host->Pinch({270, 630}, 50, 500);
     const float barTop = Service<ui::Screen>().Find("BottomBar")->ScreenBox().Max().y;
     const float aim = barTop - 30;
-    ASSERT_GT(aim, content.battlefield.camera.bottomBar * ui::Canvas::PixelsPerUnit()) << "the bar has grown";
+    const auto behind = Camera::Main()->ScreenPointToRay({150, aim}).HitLevelPlane();
+    const Vec3 extents = content.levels.LevelAt(0).LevelPrefab.map.Extents();
+    ASSERT_TRUE(behind && std::abs(behind->x) < extents.x && std::abs(behind->z) < extents.z) << "no tile behind";
 
     PickUp(TowerType::Archer);
     HoldOver({5, 7});

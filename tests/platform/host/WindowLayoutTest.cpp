@@ -6,10 +6,10 @@ TEST(WindowLayout, KeepsThePicturePortraitAndInTheMiddle) {
     const struct {
         Vec2i window, corner, screen;
     } cases[] = {
-        {{540, 960}, {0, 0}, {540, 960}},
-        {{1080, 2400}, {0, 0}, {1080, 2400}},
-        {{1740, 960}, {600, 0}, {540, 960}},  // bars at the sides
-        {{360, 1000}, {0, 80}, {360, 840}},   // taller than 9:21
+        {{540, 960}, {0, 0}, {540, 960}},    {{1080, 2400}, {0, 0}, {1080, 2400}},
+        {{1740, 960}, {546, 0}, {648, 960}},  // bars at the sides
+        {{1280, 800}, {370, 0}, {540, 800}}, {{600, 960}, {0, 0}, {600, 960}},
+        {{360, 1000}, {0, 80}, {360, 840}},  // taller than 9:21
     };
     for (const auto& [window, corner, screen] : cases) {
         const WindowLayout layout = WindowLayout::Fit(window, window);

@@ -104,6 +104,24 @@ void PhotographArenas(const std::string& directory) {
     photograph(ArenaCount(), {.screenSize = {1080, 2400}}, "-1080x2400");
 }
 
+void PhotographFraming(const std::string& directory, Vec2i windowSize, Vec2i screenSize) {
+    // Long enough for the first towers to stand and the first enemies to be on their way.
+    constexpr float kIntoTheMatch = 25;
+    for (int arena = 1; arena <= ArenaCount(); ++arena) {
+        Session session{{.screenSize = screenSize}};
+        Arrive(session, arena);
+        const auto player = MakePlayer("good", session);
+        double start = -1;
+        player->PlayUntil([&] {
+            if (!Sight::IsInMatch()) return false;
+            if (start < 0) start = Sight::Now();
+            return Sight::Now() - start > kIntoTheMatch && !GameplayPause::IsPaused();
+        });
+        Photographer{fmt::format("{}/{}x{}-arena-", directory, windowSize.x, windowSize.y)}.Take(
+            fmt::format("{:02}", arena));
+    }
+}
+
 void RecordSound(const std::string& directory) {
     RecordTune(directory + "/menu-tune.wav", ShippedContent().sounds.menuMusic);
     RecordTune(directory + "/battle-tune.wav", ShippedContent().sounds.gameMusic);

@@ -11,6 +11,8 @@ namespace Playtest::Tour {
 void PhotographScreens(const std::string& directory, Vec2i windowSize, Vec2i screenSize);
 /// Each arena in mid-battle, and the last one again on a tall screen at its full size.
 void PhotographArenas(const std::string& directory);
+/// Each arena early in its match, on the screen that a window of that size gives the game.
+void PhotographFraming(const std::string& directory, Vec2i windowSize, Vec2i screenSize);
 /// A sheet of all towers at all levels, and one of all enemies.
 void PhotographModels(const std::string& directory);
 /// Each tune played twice, so that its seam is heard, and a busy battle. Fails if any of them clips.

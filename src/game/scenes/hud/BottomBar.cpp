@@ -140,7 +140,7 @@ Window& BuildUpgradeDrawer(const HudFrame& hud) {
     const int columns = hasTwoRows ? (count + 1) / 2 : std::max(count, 1);
     const float height = hasTwoRows ? 290 : hud.bottomBarHeight;
 
-    // On a tall screen it grows with the bar, and its cards keep to the top.
+    // Should the bar grow, the drawer grows with it, and its cards keep to the top.
     auto& drawer = hud.theme.Panel(hud.screen, "UpgradeDrawer", Fill());
     hud.Follow(drawer, [height, authored = hud.bottomBarHeight](BarHeights bars) {
         return BottomBand(height + bars.bottom - authored + 20, -20, -6);

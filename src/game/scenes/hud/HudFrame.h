@@ -34,8 +34,8 @@ struct HudFrame {
     const HudData& texts;
     const Arena& arena;
     Theme theme;
-    /// What the bars hold is laid out for these heights. On a screen too tall for the field the bars grow past
-    /// them, and their controls keep to the edge that meets the field.
+    /// What the bars hold is laid out for these heights. Were the bars to grow past them, their controls would keep to
+    /// the edge that meets the field.
     float topBarHeight, bottomBarHeight;
     /// Holds the components that must run while their panel is hidden.
     SceneObject& logic;
