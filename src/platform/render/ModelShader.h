@@ -4,7 +4,7 @@
 
 /// Poses and lights models. It reads the matrices of their parts from the first texture unit, each as three
 /// texels, one for each row; a `rigid` one, for models of one part, takes those rows with each instance instead.
-/// The software driver fetches texels for every vertex, and the rows of an instance at far less cost.
+/// The software driver fetches texels for every vertex, and the rows of an instance for less.
 class ModelShader {
 public:
     static constexpr int kPartsPerLine = 256;
