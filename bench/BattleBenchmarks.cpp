@@ -108,7 +108,8 @@ void BusiestWaveLogic(benchmark::State& state) {
 
 void BusiestWaveDrawn(benchmark::State& state) {
     const auto battle = BusiestBattle(state);
-    OffscreenView view{battle->Session().content.assets->models};
+    // A player's frame also goes to the window and is shown, where there is a display.
+    OffscreenView view{battle->Session().content.assets->models, ShownIn::Window};
     // The first frame makes the interface's pictures, which Loading counts.
     view.Draw();
     FrameStats most;
@@ -119,6 +120,7 @@ void BusiestWaveDrawn(benchmark::State& state) {
     });
     state.counters["most_draw_calls"] = most.drawCalls;
     state.counters["most_triangles"] = most.triangles;
+    state.counters["presented"] = view.Presents() ? 1 : 0;
     if (const char* path = std::getenv("VALDROST_BENCH_PICTURE")) view.Save(path);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/host/GlWindow.h"
 
+#include "platform/render/RenderTarget.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -22,7 +24,7 @@ GlWindow::Video::Video(const char* driver) {
 
 GlWindow::Video::~Video() { SDL_VideoQuit(); }
 
-GlWindow::GlWindow(const char* title, Vec2i size) : video(nullptr) {
+GlWindow::GlWindow(const char* title, Vec2i size) : video(nullptr), shown(true) {
     // Where there is no display SDL falls back on a driver that shows nothing, unless that one was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -34,7 +36,7 @@ GlWindow::GlWindow(const char* title, Vec2i size) : video(nullptr) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
-GlWindow::GlWindow() : video("offscreen") { Open("", Vec2i{16}, SDL_WINDOW_HIDDEN); }
+GlWindow::GlWindow() : video("offscreen"), shown(false) { Open("", Vec2i{16}, SDL_WINDOW_HIDDEN); }
 
 void GlWindow::Open(const char* title, Vec2i size, std::uint32_t flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -62,4 +64,7 @@ Vec2i GlWindow::PixelSize() const {
     return glm::max(size, 1);
 }
 
-void GlWindow::Present() const { SDL_GL_SwapWindow(window.get()); }
+void GlWindow::Present(const RenderTarget& frame, Vec2i corner) const {
+    frame.CopyToWindow(corner);
+    SDL_GL_SwapWindow(window.get());
+}

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 struct SDL_Window;
+class RenderTarget;
 
 /// The machine cannot show the game. The message is one line for the player.
 class DisplayError : public std::runtime_error {
@@ -24,7 +25,10 @@ public:
     /// In the units of mouse events, which on a dense screen are larger than pixels.
     Vec2i Size() const;
     Vec2i PixelSize() const;
-    void Present() const;
+    /// False for only a context.
+    bool IsShown() const { return shown; }
+    /// Copies the frame into the window, with its bottom left at `corner` in pixels, and shows it.
+    void Present(const RenderTarget& frame, Vec2i corner) const;
 
 private:
     /// SDL's video subsystem; a null driver is the machine's own.
@@ -36,6 +40,7 @@ private:
     void Open(const char* title, Vec2i size, std::uint32_t flags);
 
     Video video;
+    bool shown;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, nullptr};
     std::unique_ptr<void, void (*)(void*)> context{nullptr, nullptr};
 };

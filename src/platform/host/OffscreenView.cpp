@@ -1,15 +1,42 @@
 #include "platform/host/OffscreenView.h"
 
+#include "platform/core/Device.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 #include "platform/host/DataFiles.h"
+#include "platform/host/WindowTouches.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-OffscreenView::OffscreenView(const ModelLibrary& models)
-    : renderer(ContentFolder{DataFiles::ContentDirectory()}, DataFiles::FontFile(), models) {}
+namespace {
+
+std::unique_ptr<GlWindow> OpenContext(ShownIn shownIn) {
+    if (shownIn == ShownIn::Window) {
+        try {
+            return std::make_unique<GlWindow>("Valdrost", Service<Device>().screenSize);
+        } catch (const DisplayError& error) {
+            Log::Info("The frames are shown nowhere. {}", error.what());
+        }
+    }
+    return std::make_unique<GlWindow>();
+}
+
+}  // namespace
+
+OffscreenView::OffscreenView(const ModelLibrary& models, ShownIn shownIn)
+    : context(OpenContext(shownIn)),
+      renderer(ContentFolder{DataFiles::ContentDirectory()}, DataFiles::FontFile(), models) {}
 
 FrameStats OffscreenView::Draw() {
     const FrameStats stats = renderer.Draw();
+    if (context->IsShown()) {
+        // Nothing here reads the window's events, and none may pile up.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        context->Present(renderer.Target(), WindowLayout::Fit(context->Size(), context->PixelSize()).corner);
+    }
     renderer.Finish();
     return stats;
 }

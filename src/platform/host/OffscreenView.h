@@ -3,8 +3,17 @@
 #include "platform/host/GlWindow.h"
 #include "platform/render/FrameRenderer.h"
 
-/// The real renderer for a windowless run; it needs no display. It draws only when it is asked to, at the
-/// host's screen size. Make it after the host, and let it go first.
+/// Where an `OffscreenView` shows what it draws.
+enum class ShownIn {
+    /// Nowhere: it needs no display.
+    Nothing,
+    /// A window of the screen's size on the display, as the window host shows a frame, or nothing where there is
+    /// no display.
+    Window,
+};
+
+/// The real renderer for a windowless run. It draws only when it is asked to, at the host's screen size. Make it
+/// after the host, and let it go first.
 ///
 ///     OffscreenView view{content.assets->models};
 ///     host.RunSeconds(2);
@@ -12,19 +21,21 @@
 class OffscreenView {
 public:
     /// Throws `DisplayError` without OpenGL ES 3.
-    explicit OffscreenView(const ModelLibrary& models);
+    explicit OffscreenView(const ModelLibrary& models, ShownIn shownIn = ShownIn::Nothing);
 
-    /// Draws things as they stand, and waits until that is done.
+    /// Draws things as they stand, shows them if there is a window, and waits until that is done.
     FrameStats Draw();
     /// Draws, and returns the pixels.
     Bitmap Capture();
     /// Draws, and writes a PNG file.
     FrameStats Save(const std::string& path);
 
+    /// Whether each frame goes to a window on the display.
+    bool Presents() const { return context->IsShown(); }
     PictureRenderer& Pictures() { return renderer.Pictures(); }
 
 private:
-    GlWindow context;
+    std::unique_ptr<GlWindow> context;
     FrameRenderer renderer;
 };
 

@@ -103,6 +103,5 @@ void WindowHost::ApplySleepTimeout() const {
 
 void WindowHost::Draw() {
     renderer.Draw();
-    renderer.Target().CopyToWindow(layout.corner);
-    window.Present();
+    window.Present(renderer.Target(), layout.corner);
 }

@@ -36,6 +36,7 @@ bool DrawsInSoftware() {
 
 GlBuffer::GlBuffer() : GlObject(glGenBuffers, glDeleteBuffers) {}
 GlTexture::GlTexture() : GlObject(glGenTextures, glDeleteTextures) {}
+GlSampler::GlSampler() : GlObject(glGenSamplers, glDeleteSamplers) {}
 GlVertexArray::GlVertexArray() : GlObject(glGenVertexArrays, glDeleteVertexArrays) {}
 GlFramebuffer::GlFramebuffer() : GlObject(glGenFramebuffers, glDeleteFramebuffers) {}
 GlRenderbuffer::GlRenderbuffer() : GlObject(glGenRenderbuffers, glDeleteRenderbuffers) {}

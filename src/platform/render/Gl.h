@@ -45,6 +45,10 @@ struct GlTexture : GlObject {
     void Configure(int filter) const;
 };
 
+struct GlSampler : GlObject {
+    GlSampler();
+};
+
 struct GlVertexArray : GlObject {
     GlVertexArray();
 };

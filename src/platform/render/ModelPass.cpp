@@ -15,6 +15,9 @@ std::pair<bool, bool> Kind(const DrawList::Instance& instance) {
     return {instance.material.tint.a < 1, !instance.material.receivesShadows};
 }
 
+/// A model of one part is posed by the rows that come with each instance.
+bool IsRigid(const Model& model) { return model.parts.size() == 1; }
+
 }  // namespace
 
 ModelPass::ModelPass() : drawsInSoftware(DrawsInSoftware()) { partTexture.Configure(GL_NEAREST); }
@@ -22,7 +25,9 @@ ModelPass::ModelPass() : drawsInSoftware(DrawsInSoftware()) { partTexture.Config
 void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats) {
     std::erase_if(uploaded, [](const auto& entry) { return !entry.second.model; });
     if (list.instances.empty()) return;
-    for (const ModelShader& shader : shaders) shader.Prepare(list, shadows);
+    for (const auto& byParts : shaders) {
+        for (const ModelShader& shader : byParts) shader.Prepare(list, shadows);
+    }
     UploadParts(list);
     UploadInstances(list);
 
@@ -31,7 +36,7 @@ void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats
         const DrawList::Instance& leader = *order[first];
         while (end < order.size() && order[end]->model == leader.model && Kind(*order[end]) == Kind(leader)) ++end;
         if (leader.material.tint.a < 1) glEnable(GL_BLEND);
-        shaders[leader.material.receivesShadows].Use();
+        shaders[leader.material.receivesShadows][IsRigid(*leader.model)].Use();
         DrawInstances(*leader.model, first, end - first, stats);
         const bool endsAStage = leader.material.receivesShadows || end == order.size();
         if (drawsInSoftware && (endsAStage || stats.triangles - handedOver > kTrianglesPerFlush)) {
@@ -63,7 +68,12 @@ void ModelPass::UploadInstances(const DrawList& list) {
     instanceData.clear();
     for (const DrawList::Instance* instance : order) {
         const Material& material = instance->material;
-        instanceData.push_back({material.tint, material.flash, float(instance->firstPart), float(material.unlit)});
+        InstanceData& data = instanceData.emplace_back(
+            InstanceData{material.tint, material.flash, float(instance->firstPart), float(material.unlit), {}});
+        if (IsRigid(*instance->model)) {
+            const Mat4 rows = glm::transpose(list.partMatrices[instance->firstPart]);
+            data.rows = {rows[0], rows[1], rows[2]};
+        }
     }
     instanceBuffer.Fill(GL_ARRAY_BUFFER, instanceData, GL_STREAM_DRAW);
 }
@@ -83,7 +93,7 @@ const ModelPass::UploadedModel& ModelPass::Upload(const Model& model) {
     glEnableVertexAttribArray(3);
     glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(ModelVertex),
                            reinterpret_cast<const void*>(offsetof(ModelVertex, part)));
-    for (const GLuint perInstance : {4, 5, 6}) glVertexAttribDivisor(perInstance, 1);
+    for (const GLuint perInstance : {4, 5, 6, 7, 8, 9}) glVertexAttribDivisor(perInstance, 1);
     return upload;
 }
 
@@ -95,6 +105,12 @@ void ModelPass::DrawInstances(const Model& model, std::size_t first, std::size_t
     SetFloatAttribute(4, 4, sizeof(InstanceData), start + offsetof(InstanceData, tint));
     SetFloatAttribute(5, 4, sizeof(InstanceData), start + offsetof(InstanceData, flash));
     SetFloatAttribute(6, 2, sizeof(InstanceData), start + offsetof(InstanceData, firstPart));
+    if (IsRigid(model)) {
+        for (const GLuint row : {0, 1, 2}) {
+            SetFloatAttribute(7 + row, 4, sizeof(InstanceData),
+                              start + offsetof(InstanceData, rows) + row * sizeof(Vec4));
+        }
+    }
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(model.mesh.indices.size()), GL_UNSIGNED_INT, nullptr, GLsizei(count));
     stats.CountDraw(model.mesh.indices.size() * count);
 }

@@ -20,6 +20,8 @@ private:
     struct InstanceData {
         Color tint, flash;
         float firstPart, unlit;
+        /// The rows of the matrix of a model of one part.
+        std::array<Vec4, 3> rows;
     };
 
     void UploadParts(const DrawList& list);
@@ -28,8 +30,9 @@ private:
     void DrawInstances(const Model& model, std::size_t first, std::size_t count, FrameStats& stats);
 
     bool drawsInSoftware;
-    /// By `Material::receivesShadows`.
-    std::array<ModelShader, 2> shaders{ModelShader{false}, ModelShader{true}};
+    /// By `Material::receivesShadows`, then by whether the model has one part.
+    std::array<std::array<ModelShader, 2>, 2> shaders{
+        {{ModelShader{false, false}, ModelShader{false, true}}, {ModelShader{true, false}, ModelShader{true, true}}}};
     GlTexture partTexture;
     GlBuffer instanceBuffer;
     std::map<const Model*, UploadedModel> uploaded;

@@ -18,6 +18,11 @@ layout(location = 3) in uint part;
 layout(location = 4) in vec4 tint;
 layout(location = 5) in vec4 flash;
 layout(location = 6) in vec2 firstPartAndUnlit;
+#if RIGID
+layout(location = 7) in vec4 row0;
+layout(location = 8) in vec4 row1;
+layout(location = 9) in vec4 row2;
+#endif
 out vec4 shaded;
 #if SHADOWS
 out vec3 sunlight;
@@ -25,10 +30,14 @@ out vec3 shadowPoint;
 #endif
 
 void main() {
+#if RIGID
+    mat3x4 rows = mat3x4(row0, row1, row2);
+#else
     uint index = uint(firstPartAndUnlit.x) + part;
     ivec2 texel = ivec2(index % PARTS_PER_LINE * 3u, index / PARTS_PER_LINE);
     mat3x4 rows = mat3x4(texelFetch(parts, texel, 0), texelFetch(parts, texel + ivec2(1, 0), 0),
                          texelFetch(parts, texel + ivec2(2, 0), 0));
+#endif
     vec3 world = vec4(position, 1) * rows;
     vec3 n = normalize(vec4(normal, 0) * rows);
     gl_Position = viewMatrix * vec4(world, 1);
@@ -74,9 +83,9 @@ Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 }  // namespace
 
-ModelShader::ModelShader(bool receivesShadows)
-    : program(fmt::format("#define SHADOWS {:d}\n#define PARTS_PER_LINE {}u{}", receivesShadows, kPartsPerLine,
-                          kVertexShader),
+ModelShader::ModelShader(bool receivesShadows, bool rigid)
+    : program(fmt::format("#define SHADOWS {:d}\n#define RIGID {:d}\n#define PARTS_PER_LINE {}u{}", receivesShadows,
+                          rigid, kPartsPerLine, kVertexShader),
               receivesShadows ? kShadowedFragmentShader : kPlainFragmentShader) {}
 
 void ModelShader::Prepare(const DrawList& list, const ShadowPass& shadows) const {

@@ -11,6 +11,16 @@ layout(location = 0) in vec3 position;
 void main() { gl_Position = sunMatrix * vec4(position, 1); }
 )";
 
+/// One triangle over the whole map, wound clockwise, whose pixels take their depth from the map of what stands still.
+constexpr std::string_view kCopyVertexShader = R"(
+void main() { gl_Position = vec4(vec2(gl_VertexID / 2, gl_VertexID % 2) * 4.0 - 1.0, 0, 1); }
+)";
+
+constexpr std::string_view kCopyFragmentShader = R"(
+uniform highp sampler2D still;
+void main() { gl_FragDepth = texelFetch(still, ivec2(gl_FragCoord.xy), 0).r; }
+)";
+
 bool CastsShadow(const Material& material) { return !material.unlit && material.tint.a >= 0.5f; }
 
 }  // namespace
@@ -23,7 +33,14 @@ ShadowPass::DepthMap::DepthMap() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.Id(), 0);
 }
 
-ShadowPass::ShadowPass() : program(kVertexShader, "void main() {}") {
+ShadowPass::ShadowPass()
+    : drawsInSoftware(DrawsInSoftware()),
+      program(kVertexShader, "void main() {}"),
+      copyProgram(kCopyVertexShader, kCopyFragmentShader) {
+    // The copy reads depths as they are, not compared.
+    glSamplerParameteri(plainDepth.Id(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(plainDepth.Id(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(plainDepth.Id(), GL_TEXTURE_COMPARE_MODE, GL_NONE);
     glBindVertexArray(layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     SetFloatAttribute(0, 3, sizeof(Vec3), 0);
@@ -48,15 +65,36 @@ void ShadowPass::Draw(const DrawList& list, FrameStats& stats) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer.Id());
     if (hasStill) {
-        // A copy of a map that is the same size and format; the software driver makes it a plain copy of memory.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillMap.framebuffer.Id());
-        glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer.Id());
+        CopyStillMap(stats);
+        program.Use();
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     Gather(list, false);
     DrawCasters(stats);
+}
+
+void ShadowPass::CopyStillMap(FrameStats& stats) const {
+    if (!drawsInSoftware) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillMap.framebuffer.Id());
+        glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer.Id());
+        return;
+    }
+    // The software driver would copy the memory in this thread, and its own threads would wait meanwhile. As pixels
+    // that it draws, the copy is theirs.
+    copyProgram.Use();
+    copyProgram.Set("still", 2);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, stillMap.texture.Id());
+    glBindSampler(2, plainDepth.Id());
+    glDepthFunc(GL_ALWAYS);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats.CountDraw(3);
+    glDepthFunc(GL_LESS);
+    glBindSampler(2, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void ShadowPass::Aim(const DrawList& list) {

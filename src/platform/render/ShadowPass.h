@@ -46,8 +46,12 @@ private:
     void Gather(const DrawList& list, bool still);
     /// Draws what was gathered over what the bound map holds.
     void DrawCasters(FrameStats& stats);
+    /// Into the bound map.
+    void CopyStillMap(FrameStats& stats) const;
 
-    GlProgram program;
+    bool drawsInSoftware;
+    GlProgram program, copyProgram;
+    GlSampler plainDepth;
     DepthMap map, stillMap;
     GlVertexArray layout;
     GlBuffer vertexBuffer, indexBuffer;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::string_view kModels = R"({
     "ground": {"box": [30, 1, 30], "at": [0, -1, 0]},
-    "block": {"box": 4, "color": "red"}})";
+    "block": {"box": 4, "color": "red"},
+    "crane": {"shapes": [{"box": 4, "color": "#ff0000"},
+                         {"part": "arm", "shapes": [{"box": 4, "color": "#00ff00"}]}]}})";
 
 glm::ivec4 PixelAt(const Bitmap& bitmap, Vec2 share) {
     const Vec2i at{Vec2{share.x, 1 - share.y} * Vec2{bitmap.size}};
@@ -47,6 +49,27 @@ TEST_F(FrameRendererTest, ModelsAppearWhereTheCameraSaysAndCastShadows) {
     const int drawCalls = view.Draw().drawCalls;
     for (int i = 0; i < 300; ++i) root.AddChild("Block").Add<ModelRenderer>(models.Get("block"));
     EXPECT_EQ(view.Draw().drawCalls, drawCalls);
+}
+
+TEST_F(FrameRendererTest, EachPartOfAModelGoesWhereItsObjectPutsIt) {
+    SceneObject& eye = root.AddChild("Camera");
+    const Camera& camera = eye.Add<Camera>();
+    eye.Add<FollowCamera>(root, Vec3{0, 80, -60});
+    root.Add<Sun>(Lighting{.towardSun = {0, 1, 0}}, Bounds{.extents = Vec3{30}});
+    root.AddChild("Crane", {-8, 0, 8})
+        .Add<ModelRenderer>(models.Get("crane"))
+        .PartObject("arm")
+        .SetLocalPosition({0, 0, -12});
+    root.AddChild("Block", {8, 0, 8}).Add<ModelRenderer>(models.Get("block"));
+
+    host.RunFrames();
+    const Bitmap frame = view.Capture();
+    const auto seenAt = [&](Vec3 point) { return PixelAt(frame, camera.WorldToViewportPoint(point)); };
+    EXPECT_GT(seenAt({-8, 4, 8}).r, 200);
+    EXPECT_LT(seenAt({-8, 4, 8}).g, 50);
+    EXPECT_GT(seenAt({-8, 4, -4}).g, 200);
+    EXPECT_LT(seenAt({-8, 4, -4}).r, 50);
+    EXPECT_GT(seenAt({8, 4, 8}).r, 200);
 }
 
 TEST_F(FrameRendererTest, ShadowsFollowTheSunAndTheScenery) {
