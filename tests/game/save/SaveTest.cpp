@@ -4,6 +4,7 @@
 #include "platform/host/TemporaryDirectory.h"
 #include "platform/storage/Cipher.h"
 #include "platform/storage/Preferences.h"
+#include "support/FileSizeLimit.h"
 #include "support/SceneTest.h"
 
 #include <nlohmann/json.hpp>
@@ -25,21 +26,21 @@ struct Tuning : DataAsset {
 StoredJson::Value ToJson(const Tuning& tuning) { return {{"volume", tuning.volume}}; }
 void FromJson(const StoredJson::Value& json, Tuning& tuning) { StoredJson::ReadMember(json, "volume", tuning.volume); }
 
+UserDataManager Manager(bool encrypted = false) {
+    UserDataManager manager{encrypted};
+    manager.RegisterService(std::make_unique<JsonDataService>(), std::make_unique<ScriptableSaveService>());
+    return manager;
+}
+
+std::optional<UserDataBlob> Load(bool encrypted = false) {
+    std::optional<UserDataBlob> result;
+    Manager(encrypted).RefreshUserData<UserDataBlob>(UserDataManager::DEFAULT_SAVE_FILENAME,
+                                                     [&](auto loaded) { result = loaded; });
+    return result;
+}
+
 class Save : public SceneTest {
 protected:
-    static UserDataManager Manager(bool encrypted = false) {
-        UserDataManager manager{encrypted};
-        manager.RegisterService(std::make_unique<JsonDataService>(), std::make_unique<ScriptableSaveService>());
-        return manager;
-    }
-
-    static std::optional<UserDataBlob> Load(bool encrypted = false) {
-        std::optional<UserDataBlob> result;
-        Manager(encrypted).RefreshUserData<UserDataBlob>(UserDataManager::DEFAULT_SAVE_FILENAME,
-                                                         [&](auto loaded) { result = loaded; });
-        return result;
-    }
-
     static UserDataBlob Veteran() {
         UserDataBlob record;
         record.CurrentMap = 5;
@@ -108,6 +109,45 @@ TEST_F(Save, KeyMaterialInThePreferencesIsStillUsedAndMovesToTheKeyStore) {
     EXPECT_FALSE(stored("/preferences.json").contains("IV"));
     EXPECT_EQ(stored("/keys.json")["KEY_SRC"], Cipher::ToBase64(key)) << "each service moves its own pair";
     EXPECT_EQ(Load(true)->CurrentMap, 9) << "from the key store";
+}
+
+TEST(KeyMaterial, LeavesThePreferencesOnlyOnceTheKeyStoreHoldsItWhicheverRunThatIs) {
+    const LogCapture log;
+    const TemporaryDirectory directory;
+    const std::string keys = directory.Path() + "/keys.json", preferences = directory.Path() + "/preferences.json";
+    const std::string key(16, 'k'), iv(16, 'v');
+    Files::Write(directory.Path() + UserDataManager::DEFAULT_SAVE_FILENAME,
+                 Cipher::Encrypt(R"({"CurrentMap":9})", key, iv));
+    const auto run = [&] {
+        const WindowlessHost host{{.dataDirectory = directory.Path()}};
+        EXPECT_EQ(Load(true)->CurrentMap, 9);
+    };
+    const auto storedKeyIn = [](const std::string& file) {
+        return nlohmann::json::parse(Files::Read(file)).value("KEY", "");
+    };
+    const std::string padding(5000, 'p');
+    Files::Write(
+        preferences,
+        nlohmann::json{{"KEY", Cipher::ToBase64(key)}, {"IV", Cipher::ToBase64(iv)}, {"padding", padding}}.dump());
+
+    // A key store that the system will not open: a link to itself.
+    std::filesystem::create_symlink("keys.json", keys);
+    run();
+    EXPECT_EQ(storedKeyIn(preferences), Cipher::ToBase64(key)) << "the only copy stays";
+    std::filesystem::remove(keys);
+
+    // Room for the key store, but not for the preferences.
+    {
+        const FileSizeLimit disk{1000};
+        run();
+    }
+    EXPECT_EQ(storedKeyIn(keys), Cipher::ToBase64(key));
+    EXPECT_EQ(storedKeyIn(preferences), Cipher::ToBase64(key));
+
+    run();
+    EXPECT_EQ(storedKeyIn(preferences), "") << "dropped by a later run that can write";
+    EXPECT_EQ(nlohmann::json::parse(Files::Read(preferences))["padding"], padding);
+    run();
 }
 
 TEST_F(Save, WithoutAFolderForSavesNothingIsWrittenAnywhere) {

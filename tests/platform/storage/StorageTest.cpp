@@ -73,17 +73,18 @@ TEST(KeyValueFile, ADamagedFileIsSetAside) {
 TEST(KeyValueFile, AFileThatCannotBeReadIsLeftAloneAndNeverWritten) {
     LogCapture log;
     const TemporaryDirectory directory;
-    // A folder in the file's place: the system refuses to read it, whoever the game runs as.
+    // A link to itself: the system refuses to open it, whoever the game runs as, and yet a rename would replace it.
     const std::string path = directory.Path() + "/store";
-    std::filesystem::create_directory(path);
+    std::filesystem::create_symlink("store", path);
     KeyValueFile store{path, Files::Access::Usual};
     store.SetInt("count", 3);
     EXPECT_FALSE(store.Flush());
 
-    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(std::filesystem::read_symlink(path), "store");
     EXPECT_FALSE(Files::Exists(path + ".damaged-1"));
     EXPECT_THAT(log.errors,
-                testing::Contains(testing::AllOf(HasSubstr(path + " cannot be read"), HasSubstr("Is a directory"))));
+                testing::Contains(testing::AllOf(HasSubstr(path + " cannot be read"), HasSubstr("symbolic links"))));
 }
 
 TEST(ContentFile, AnErrorNamesTheFileTheKeyAndTheProblem) {
