@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace Orva::SaveSystem {
@@ -150,20 +151,48 @@ TEST(KeyMaterial, LeavesThePreferencesOnlyOnceTheKeyStoreHoldsItWhicheverRunThat
     run();
 }
 
-TEST_F(Save, WithoutAFolderForSavesNothingIsWrittenAnywhere) {
+TEST_F(Save, OnlyAnAbsoluteFolderTakesTheSavesAndWithoutOneNothingIsWrittenAnywhere) {
     // The working directory is what a careless fallback would fill.
-    const TemporaryDirectory working;
+    const TemporaryDirectory working, elsewhere;
     const std::filesystem::path usualWorking = std::filesystem::current_path();
     std::filesystem::current_path(working.Path());
-    const char* home = std::getenv("HOME");
-    const std::string usualHome = home ? home : "";
-    unsetenv("HOME");
-    unsetenv("XDG_DATA_HOME");
-    Service<Device>().dataDirectory = DataFiles::SaveDirectory("Orvane", "Valdrost");
-    if (home) setenv("HOME", usualHome.c_str(), 1);
-    EXPECT_EQ(Service<Device>().dataDirectory, "");
-    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(StartsWith("There is no folder for saves")));
+    const auto usual = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>{value} : std::nullopt;
+    };
+    const std::optional<std::string> usualHome = usual("HOME"), usualData = usual("XDG_DATA_HOME");
+    const auto set = [](const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    const std::string home = elsewhere.Path() + "/home", data = elsewhere.Path() + "/data";
+    const struct {
+        std::optional<std::string> data, home;
+        std::string folder;
+    } cases[] = {
+        {std::nullopt, std::nullopt, ""},
+        {"", "", ""},
+        {"relative", "relative", ""},
+        {std::nullopt, "", ""},
+        {"relative", home, home + "/.local/share/Orvane/Valdrost"},
+        {"", home, home + "/.local/share/Orvane/Valdrost"},
+        {data, "relative", data + "/Orvane/Valdrost"},
+        {data, std::nullopt, data + "/Orvane/Valdrost"},
+    };
+    for (const auto& [dataHome, userHome, folder] : cases) {
+        set("XDG_DATA_HOME", dataHome);
+        set("HOME", userHome);
+        const std::string found = DataFiles::SaveDirectory("Orvane", "Valdrost");
+        set("XDG_DATA_HOME", usualData);
+        set("HOME", usualHome);
+        EXPECT_EQ(found, folder) << dataHome.value_or("(unset)") << ", " << userHome.value_or("(unset)");
+        if (folder.empty()) {
+            EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(StartsWith("There is no folder for saves")));
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(folder));
+        }
+    }
 
+    Service<Device>().dataDirectory = "";
     UserDataManager manager = Manager(true);
     EXPECT_TRUE(manager.SaveUserData(Veteran()));
     Service<Preferences>().SetInt("count", 3);
