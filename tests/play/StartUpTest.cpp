@@ -39,6 +39,8 @@ TEST_F(StartUp, EveryUnreadableSaveIsKeptAndTheRunStartsAfresh) {
         R"({"CurrentMap":7,"PrimaryCurr)",
         R"({"CurrentMap":"seven"})",
         R"({"CurrentMap":2147483648})",
+        R"({"CurrentMap":7,"PrimaryCurrency":4294967306})",
+        R"({"CurrentMap":7,"PrimaryCurrency":-2147483649})",
         R"({"CurrentMap":7,"LastWaveData":{"KingTowerHealth":1e99}})",
         R"([7])",
         std::string(R"({"CurrentMap":7})") + '\0' + "rest",
@@ -54,6 +56,22 @@ TEST_F(StartUp, EveryUnreadableSaveIsKeptAndTheRunStartsAfresh) {
     }
     for (std::size_t i = 0; i < std::size(damaged); ++i) {
         EXPECT_EQ(Files::Read(SavePath() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(StartUp, ABlankSaveIsKeptAndTheRunStartsAfresh) {
+    const std::string blanks[] = {"", " \t\r\n", "\xEF\xBB\xBF"};
+    for (const std::string& bytes : blanks) {
+        Quit();
+        StoreSave(bytes);
+        Launch();
+        EXPECT_EQ(PlayerRecord().CurrentMap, 0);
+        EXPECT_THAT(std::exchange(log.warnings, {}),
+                    Contains(StartsWith("Cannot load file at " + SavePath() + ". File is empty! It is kept as ")));
+        EXPECT_THAT(Files::Read(SavePath()), StartsWith(R"({"BlobVersion":0,)"));
+    }
+    for (std::size_t i = 0; i < std::size(blanks); ++i) {
+        EXPECT_EQ(Files::Read(SavePath() + ".damaged-" + std::to_string(i + 1)), blanks[i]);
     }
 }
 

@@ -12,7 +12,11 @@ namespace Orvane::Valdrost {
 
 void RuneTracker::LoadPlayerData() {
     auto& preferences = Service<Preferences>();
-    if (const std::string stored = preferences.GetString(RUNE_PLAYER_DATA_KEY); !stored.empty()) {
+    // A number in the text's place is kept as its digits, as any other inventory that makes no sense.
+    const std::string stored = preferences.HoldsText(RUNE_PLAYER_DATA_KEY) || !preferences.Has(RUNE_PLAYER_DATA_KEY)
+                                   ? preferences.GetString(RUNE_PLAYER_DATA_KEY)
+                                   : std::to_string(preferences.GetInt(RUNE_PLAYER_DATA_KEY));
+    if (!stored.empty()) {
         try {
             playerRuneCollection = ReadRuneInventory(stored, maxRunes);
             return;

@@ -83,7 +83,9 @@ bool FileDataService::Load(const std::string& relativePath, bool encrypted, cons
             Log::Info("Decrypted {}", relativePath);
         }
         if (IsBlank(text)) {
-            Log::Warning("Cannot load file at {}. File is empty!", path);
+            // It loads as nothing, like a missing file, but whatever made it may have meant something by it: it goes
+            // out of the way of the next save rather than under it.
+            Log::Warning("Cannot load file at {}. File is empty! It is kept as {}", path, Files::SetAside(path));
             return false;
         }
         read(StoredJson::Parse(text));

@@ -45,7 +45,7 @@ protected:
     static UserDataBlob Veteran() {
         UserDataBlob record;
         record.CurrentMap = 5;
-        record.PrimaryCurrency = 1ll << 40;
+        record.PrimaryCurrency = 2147483647;
         record.PurchasedTalents = {3, 1};
         record.UnlockedTowers = {TowerType::Archer, TowerType::Ice};
         record.UnlockedEnemies = {Orvane::Valdrost::EnemyType::SPECTER};

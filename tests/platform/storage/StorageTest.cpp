@@ -60,7 +60,7 @@ TEST(KeyValueFile, AFullDiskLeavesTheOldFileAndTheNextFlushTriesAgain) {
 }
 
 TEST(KeyValueFile, ADamagedFileIsSetAside) {
-    for (const char* bytes : {"", R"({"count":3,"other":)", R"({"count":3,"other":[]})", "3"}) {
+    for (const char* bytes : {"", R"({"count":3,"other":)", "3", "[]"}) {
         LogCapture log;
         const TemporaryDirectory directory;
         const std::string path = directory.Path() + "/store";
@@ -68,6 +68,29 @@ TEST(KeyValueFile, ADamagedFileIsSetAside) {
         EXPECT_EQ(KeyValueFile(path, Files::Access::Usual).GetInt("count", -1), -1);
         EXPECT_EQ(Files::Read(path + ".damaged-1"), bytes);
     }
+}
+
+TEST(KeyValueFile, AValueOfTheWrongTypeIsItsKeysDefaultAndTheFileIsKeptAsItWas) {
+    LogCapture log;
+    const TemporaryDirectory directory;
+    const std::string path = directory.Path() + "/store";
+    const std::string bytes =
+        R"({"count":3,"list":[],"large":2147483648,"flag":true,"fraction":1.5,"none":null,"text":"t"})";
+    Files::Write(path, bytes);
+    {
+        KeyValueFile store{path, Files::Access::Usual};
+        EXPECT_EQ(store.GetInt("count"), 3);
+        EXPECT_EQ(store.GetString("text"), "t");
+        for (const char* key : {"list", "large", "flag", "fraction", "none"}) {
+            EXPECT_FALSE(store.Has(key)) << key;
+            EXPECT_THAT(log.warnings, testing::Contains(HasSubstr(path + ": " + key + ": "))) << key;
+        }
+        EXPECT_EQ(Files::Read(path + ".damaged-1"), bytes);
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(Files::Read(path), R"({"count":3,"text":"t"})");
+    KeyValueFile{path, Files::Access::Usual};
+    EXPECT_FALSE(Files::Exists(path + ".damaged-2")) << "one copy is enough";
 }
 
 TEST(KeyValueFile, AFileThatCannotBeReadIsLeftAloneAndNeverWritten) {
