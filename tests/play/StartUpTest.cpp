@@ -39,6 +39,8 @@ TEST_F(StartUp, EveryUnreadableSaveIsKeptAndTheRunStartsAfresh) {
         R"({"CurrentMap":7,"PrimaryCurr)",
         R"({"CurrentMap":"seven"})",
         R"({"CurrentMap":2147483648})",
+        R"({"CurrentMap":7,"PrimaryCurrency":4294967306})",
+        R"({"CurrentMap":7,"PrimaryCurrency":-2147483649})",
         R"({"CurrentMap":7,"LastWaveData":{"KingTowerHealth":1e99}})",
         R"([7])",
         std::string(R"({"CurrentMap":7})") + '\0' + "rest",
@@ -57,23 +59,41 @@ TEST_F(StartUp, EveryUnreadableSaveIsKeptAndTheRunStartsAfresh) {
     }
 }
 
+TEST_F(StartUp, ABlankSaveIsKeptAndTheRunStartsAfresh) {
+    const std::string blanks[] = {"", " \t\r\n", "\xEF\xBB\xBF"};
+    for (const std::string& bytes : blanks) {
+        Quit();
+        StoreSave(bytes);
+        Launch();
+        EXPECT_EQ(PlayerRecord().CurrentMap, 0);
+        EXPECT_THAT(std::exchange(log.warnings, {}),
+                    Contains(StartsWith("Cannot load file at " + SavePath() + ". File is empty! It is kept as ")));
+        EXPECT_THAT(Files::Read(SavePath()), StartsWith(R"({"BlobVersion":0,)"));
+    }
+    for (std::size_t i = 0; i < std::size(blanks); ++i) {
+        EXPECT_EQ(Files::Read(SavePath() + ".damaged-" + std::to_string(i + 1)), blanks[i]);
+    }
+}
+
 TEST_F(StartUp, ASaveOrPreferencesThatTheSystemWillNotReadStayAndAreNeverWritten) {
-    // A folder in the file's place: a real refusal of the system, whoever the game runs as.
+    // A link to itself: the system refuses to open it, whoever the game runs as, and yet a rename would replace it.
     const std::string preferences = directory.Path() + "/preferences.json";
-    for (const std::string& path : {SavePath(), preferences}) std::filesystem::create_directory(path);
+    for (const std::string& path : {SavePath(), preferences}) {
+        std::filesystem::create_symlink(std::filesystem::path{path}.filename(), path);
+    }
     Launch();
     EXPECT_EQ(PlayerRecord().CurrentMap, 0);
     EXPECT_THAT(log.errors, Contains(AllOf(HasSubstr("The save " + SavePath() + " cannot be read"),
-                                           HasSubstr("Is a directory"), HasSubstr("will not save over it"))));
-    EXPECT_THAT(log.errors, Contains(AllOf(StartsWith(preferences + " cannot be read"), HasSubstr("Is a directory"))));
+                                           HasSubstr("symbolic links"), HasSubstr("will not save over it"))));
+    EXPECT_THAT(log.errors, Contains(AllOf(StartsWith(preferences + " cannot be read"), HasSubstr("symbolic links"))));
 
     CurrencyManager::Instance()->UpdateCurrencyCount(CurrencyType::CURRENCY_GEM, 5);
     OpenScene(ESceneIndex::EGameScene);
     Quit();
     log.errors.clear();
     for (const std::string& path : {SavePath(), preferences}) {
-        EXPECT_TRUE(std::filesystem::is_directory(path)) << path;
-        EXPECT_TRUE(std::filesystem::is_empty(path)) << path;
+        EXPECT_TRUE(std::filesystem::is_symlink(path)) << path;
+        EXPECT_EQ(std::filesystem::read_symlink(path), std::filesystem::path{path}.filename()) << path;
         EXPECT_FALSE(Files::Exists(path + ".damaged-1")) << path;
     }
 }

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Preferences.h"
 
+#include <fmt/core.h>
+
 namespace Orvane::Valdrost {
 
 CurrencyManager::CurrencyManager(const EconomyConfig& economy)
@@ -107,31 +109,84 @@ bool CurrencyManager::SpendStoredGems(int price) {
     return false;
 }
 
+void CurrencyManager::NotePurchase(const PurchaseNote& note) {
+    Preferences& preferences = Service<Preferences>();
+    preferences.SetInt(kGemsBeforePurchaseKey, note.gemsBefore);
+    preferences.SetInt(kGemsAfterPurchaseKey, note.gemsAfter);
+    preferences.SetInt(kRuneOfPurchaseKey, note.runeId);
+}
+
+void CurrencyManager::ForgetPurchase() {
+    Preferences& preferences = Service<Preferences>();
+    for (const std::string_view key : {kGemsBeforePurchaseKey, kGemsAfterPurchaseKey, kRuneOfPurchaseKey}) {
+        preferences.Remove(key);
+    }
+}
+
+void CurrencyManager::TakeNotedPrice(const PurchaseNote& note) {
+    NotePurchase(note);
+    UpdateCurrencyCount(CurrencyType::CURRENCY_GEM, std::int64_t{note.gemsAfter} - note.gemsBefore);
+    SaveDataNow();
+    pending = Pending::Unsaved;
+}
+
+void CurrencyManager::OnRecordWritten() {
+    if (pending != Pending::Unsaved) return;
+    pending = Pending::None;
+    ForgetPurchase();
+    // Should this fail, the next start finds the price in the save and only drops the note.
+    Service<Preferences>().Flush();
+}
+
 void CurrencyManager::SettleInterruptedPurchase() {
     Preferences& preferences = Service<Preferences>();
     if (!preferences.Has(kGemsBeforePurchaseKey) && !preferences.Has(kGemsAfterPurchaseKey)) return;
-    std::int64_t& gems = PlayerRecord().PrimaryCurrency;
+    const std::string rune = preferences.Has(kRuneOfPurchaseKey)
+                                 ? fmt::format("rune {}", preferences.GetInt(kRuneOfPurchaseKey))
+                                 : std::string{"a rune"};
+    GameDataManager& holder = GameDataManager::GetInstance();
+    if (!holder.RecordIsFromTheSave) {
+        // Settled against a new record, the note would leave the gems in the save when it reads again.
+        pending = Pending::Unsettled;
+        Log::Warning(
+            "The price of {} bought in an earlier run may not be in the save, which was not read; it is "
+            "settled at a start that reads it",
+            rune);
+        return;
+    }
+    std::int64_t& gems = holder.PlayerData.PrimaryCurrency;
     const int before = preferences.GetInt(kGemsBeforePurchaseKey, -1),
               after = preferences.GetInt(kGemsAfterPurchaseKey, -1);
-    if (gems == before && after >= 0 && after < before) {
+    const bool makesSense = after >= 0 && after < before;
+    if (makesSense && gems == before) {
+        // Taken in memory whatever happens to the write, so that no later save can hold the gems unpaid.
         gems = after;
-        if (!GameDataManager::GetInstance().SaveRecord()) {
-            // The note stays for the next start.
-            gems = before;
+        if (!holder.SaveRecord()) {
+            pending = Pending::Unsaved;
+            Log::Warning(
+                "The price of {} is taken now, as the game ended before it was saved, but the save could not "
+                "be written; the note of it stays until a save holds the price",
+                rune);
             return;
         }
-        Log::Info("The price of the last purchase is taken now: the game ended before it was saved");
+        Log::Info("The price of {} is taken now: the game ended before it was saved", rune);
+    } else if (!makesSense) {
+        Log::Warning(
+            "The note of the last purchase, of {}, makes no sense ({} gems before, {} after); it is dropped "
+            "and the save's {} gems are left so",
+            rune, before, after, gems);
     } else if (gems != after) {
         Log::Warning("The save holds {} gems, neither the {} before the last purchase nor the {} after; it is left so",
                      gems, before, after);
     }
-    preferences.Remove(kGemsBeforePurchaseKey);
-    preferences.Remove(kGemsAfterPurchaseKey);
+    ForgetPurchase();
     preferences.Flush();
 }
 
 void CurrencyManager::StartProcess(Action completeCallback) {
     progress = 0;
+    // The holder is made by the step before this one, and must not be made earlier.
+    GameDataManager::GetInstance().recordWritten.AddOnce(Bind(*this, &CurrencyManager::OnRecordWritten));
     SettleInterruptedPurchase();
     for (Currency& currency : currencies) currency.LoadCurrencyCount();
     GrantCoins(startingCoins);

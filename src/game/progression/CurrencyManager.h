@@ -19,9 +19,17 @@ public:
 class CurrencyManager final : public Component, public ILoadingEvent {
 public:
     /// Beside a purchase that is kept in the preferences, until its price is in the save: the gems that the save
-    /// held before and must hold after.
+    /// held before and must hold after, and the rune bought (absent from the notes of older builds).
     static constexpr std::string_view kGemsBeforePurchaseKey = "GEMS_BEFORE_PURCHASE";
     static constexpr std::string_view kGemsAfterPurchaseKey = "GEMS_AFTER_PURCHASE";
+    static constexpr std::string_view kRuneOfPurchaseKey = "RUNE_OF_PURCHASE";
+
+    /// What such a note says.
+    struct PurchaseNote {
+        int gemsBefore = 0;
+        int gemsAfter = 0;
+        int runeId = 0;
+    };
 
     explicit CurrencyManager(const EconomyConfig& economy);
 
@@ -58,6 +66,17 @@ public:
     /// Takes gems, and keeps them taken only if the save can be written with the new count.
     bool SpendStoredGems(int price);
 
+    /// Whether the preferences hold a note of an earlier purchase whose price the save may still lack. Until that is
+    /// settled, no other purchase may write a note of its own.
+    bool HasPendingPurchase() const { return pending != Pending::None; }
+    /// Puts the note in the preferences, which the next flush writes.
+    static void NotePurchase(const PurchaseNote& note);
+    /// Takes it out again.
+    static void ForgetPurchase();
+    /// For a note that is on disk and cannot be taken back: takes its price now, as the next start would, and keeps
+    /// the note until a save holds the price.
+    void TakeNotedPrice(const PurchaseNote& note);
+
     void StartProcess(Action completeCallback) override;
     float Progress() override { return progress; }
 
@@ -68,7 +87,18 @@ private:
     void OnWake() override;
     void KeepStanding(MatchStanding& standing);
     /// Takes a price that the game died before it could write into the save.
-    static void SettleInterruptedPurchase();
+    void SettleInterruptedPurchase();
+    /// Drops a note whose price is taken, now that a save holds it.
+    void OnRecordWritten();
+
+    enum class Pending {
+        None,
+        /// The save was not read, so the note waits for a start that reads it.
+        Unsettled,
+        /// The price is taken in memory, and the note waits for the first save that holds it.
+        Unsaved,
+    };
+    Pending pending = Pending::None;
 
     static inline Handle<CurrencyManager> instance;
 

@@ -12,7 +12,11 @@ namespace Orvane::Valdrost {
 
 void RuneTracker::LoadPlayerData() {
     auto& preferences = Service<Preferences>();
-    if (const std::string stored = preferences.GetString(RUNE_PLAYER_DATA_KEY); !stored.empty()) {
+    // A number in the text's place is kept as its digits, as any other inventory that makes no sense.
+    const std::string stored = preferences.HoldsText(RUNE_PLAYER_DATA_KEY) || !preferences.Has(RUNE_PLAYER_DATA_KEY)
+                                   ? preferences.GetString(RUNE_PLAYER_DATA_KEY)
+                                   : std::to_string(preferences.GetInt(RUNE_PLAYER_DATA_KEY));
+    if (!stored.empty()) {
         try {
             playerRuneCollection = ReadRuneInventory(stored, maxRunes);
             return;
@@ -95,32 +99,57 @@ bool RuneTracker::PurchaseRune(const PlayerRune& playerRune, int price) {
     if (!entry) return false;
     const bool wasOwned = std::exchange(entry->isOwned, true);
     CurrencyManager* currencies = price > 0 ? CurrencyManager::Instance() : nullptr;
-    if (!(currencies ? SaveWithPrice(*currencies, price) : SavePlayerRuneTracking())) {
+    Outcome outcome = Outcome::Paid;
+    if (currencies) {
+        outcome = SaveWithPrice(*currencies, purchased.runeId, price);
+    } else if (!SavePlayerRuneTracking()) {
+        outcome = Outcome::NotStored;
+    }
+    if (outcome == Outcome::NotStored) {
         entry->isOwned = wasOwned;
-        if (!SavePlayerRuneTracking() && currencies) {
-            Log::Warning("{} may hold a rune as bought that is not paid for; if so, the next start takes its price",
-                         Service<Preferences>().Path());
-        }
+        SavePlayerRuneTracking();
         return false;
+    }
+    if (outcome == Outcome::NotPaid) {
+        entry->isOwned = wasOwned;
+        CurrencyManager::ForgetPurchase();
+        if (SavePlayerRuneTracking()) return false;
+        // The preferences hold the rune as bought, and a note of its price, and cannot be set back: so the purchase
+        // stands, and its price is taken now, as the next start would take it.
+        entry->isOwned = true;
+        Service<Preferences>().SetString(RUNE_PLAYER_DATA_KEY, WriteRuneInventory(playerRuneCollection));
+        const int gems = currencies->GetCurrencyCount(CurrencyType::CURRENCY_GEM);
+        currencies->TakeNotedPrice({.gemsBefore = gems, .gemsAfter = gems - price, .runeId = purchased.runeId});
+        Log::Warning(
+            "{} holds rune {} as bought and the save could not be written; its price is taken, and goes into "
+            "the next save that can be written",
+            Service<Preferences>().Path(), purchased.runeId);
     }
     EventController::TriggerEvent(EventID::EVENT_RUNE_PURCHASED, purchased);
     return true;
 }
 
-bool RuneTracker::SaveWithPrice(CurrencyManager& currencies, int price) const {
+RuneTracker::Outcome RuneTracker::SaveWithPrice(CurrencyManager& currencies, int runeId, int price) const {
+    // The save is written first with the gems as they are, which also puts in it the price of an earlier purchase
+    // that is taken and not yet saved.
+    if (!currencies.StoreGems()) return Outcome::NotStored;
+    if (currencies.HasPendingPurchase()) {
+        Log::Warning("Rune {} is not bought: an earlier purchase is still to be settled against the save", runeId);
+        return Outcome::NotStored;
+    }
     // The inventory and a note of what the save's gems become reach the disk in one write, and the price the save
     // in the next. Should the game die in between, the next start finds the note and takes the price then.
-    if (!currencies.StoreGems()) return false;
     const int gems = currencies.GetCurrencyCount(CurrencyType::CURRENCY_GEM);
-    Preferences& preferences = Service<Preferences>();
-    preferences.SetInt(CurrencyManager::kGemsBeforePurchaseKey, gems);
-    preferences.SetInt(CurrencyManager::kGemsAfterPurchaseKey, gems - price);
-    const bool paid = SavePlayerRuneTracking() && currencies.SpendStoredGems(price);
-    preferences.Remove(CurrencyManager::kGemsBeforePurchaseKey);
-    preferences.Remove(CurrencyManager::kGemsAfterPurchaseKey);
+    CurrencyManager::NotePurchase({.gemsBefore = gems, .gemsAfter = gems - price, .runeId = runeId});
+    if (!SavePlayerRuneTracking()) {
+        CurrencyManager::ForgetPurchase();
+        return Outcome::NotStored;
+    }
+    if (!currencies.SpendStoredGems(price)) return Outcome::NotPaid;
+    CurrencyManager::ForgetPurchase();
     // Should the note stay on disk, the next start finds the save paid already and only drops it.
-    if (paid) preferences.Flush();
-    return paid;
+    Service<Preferences>().Flush();
+    return Outcome::Paid;
 }
 
 PlayerRune* RuneTracker::FindEntry(const PlayerRune& playerRune) {

@@ -41,7 +41,8 @@ public:
     void EquipSlotToTower(TowerType towerType, const PlayerRune& playerRune, int index);
     void UnEquipRune(const PlayerRune& playerRune) { EquipSlotToTower(TowerType::None, playerRune, -1); }
     /// Marks it owned, takes `price` gems and raises `EVENT_RUNE_PURCHASED`, once the rune and its price are both
-    /// stored. When either cannot be, nothing changes and the result is false. The caller tests the funds.
+    /// stored. When either cannot be, nothing changes and the result is false; but for a rune that stays bought on
+    /// disk, whose price is then taken and stored with the next save. The caller tests the funds.
     bool PurchaseRune(const PlayerRune& playerRune, int price = 0);
 
     const int maxRunes;
@@ -50,8 +51,15 @@ private:
     void OnStart() override { LoadPlayerData(); }
     PlayerRune* FindEntry(const PlayerRune& playerRune);
     static std::string FreeDamagedDataKey();
-    /// Saves the inventory, and takes `price` gems; false when either could not be stored.
-    bool SaveWithPrice(CurrencyManager& currencies, int price) const;
+    enum class Outcome {
+        /// Nothing of the purchase is on disk.
+        NotStored,
+        /// The inventory and the note of the price are, and the price is not in the save.
+        NotPaid,
+        Paid,
+    };
+    /// Saves the inventory, and takes `price` gems.
+    Outcome SaveWithPrice(CurrencyManager& currencies, int runeId, int price) const;
 
     const RuneDataSO& runeDataSO;
     RuneInventory playerRuneCollection;

@@ -22,20 +22,26 @@ FileDataService::FileDataService(std::string_view keyName, std::string_view ivNa
     KeyValueFile& keyStore = Service<KeyStore>();
     KEY = keyStore.GetString(keyName);
     IV = keyStore.GetString(ivName);
-    if (!KEY.empty()) return;
-
     // Older installations kept the material in the preferences, which anyone may read. It leaves them only once it
-    // is safe in the key store.
+    // is safe in the key store, which may be a run or more after it was copied there.
     KeyValueFile& preferences = Service<Preferences>();
+    const auto dropFromThePreferences = [&] {
+        if (!preferences.Has(keyName) && !preferences.Has(ivName)) return;
+        preferences.Remove(keyName);
+        preferences.Remove(ivName);
+        preferences.Flush();
+    };
+    if (!KEY.empty()) {
+        dropFromThePreferences();
+        return;
+    }
+
     KEY = preferences.GetString(keyName);
     IV = preferences.GetString(ivName);
     if (!KEY.empty()) {
         keyStore.SetString(keyName, KEY);
         keyStore.SetString(ivName, IV);
-        if (!keyStore.Flush()) return;
-        preferences.Remove(keyName);
-        preferences.Remove(ivName);
-        preferences.Flush();
+        if (keyStore.Flush()) dropFromThePreferences();
         return;
     }
 
@@ -77,7 +83,9 @@ bool FileDataService::Load(const std::string& relativePath, bool encrypted, cons
             Log::Info("Decrypted {}", relativePath);
         }
         if (IsBlank(text)) {
-            Log::Warning("Cannot load file at {}. File is empty!", path);
+            // It loads as nothing, like a missing file, but whatever made it may have meant something by it: it goes
+            // out of the way of the next save rather than under it.
+            Log::Warning("Cannot load file at {}. File is empty! It is kept as {}", path, Files::SetAside(path));
             return false;
         }
         read(StoredJson::Parse(text));

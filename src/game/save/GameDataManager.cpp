@@ -28,8 +28,10 @@ bool GameDataManager::AddPurchasedTalent(int talentId) {
     return SaveRecord();
 }
 
-bool GameDataManager::SaveRecord() const {
-    return Orva::SaveSystem::UserDataManager::GetInstance().SaveUserData(PlayerData);
+bool GameDataManager::SaveRecord() {
+    if (!Orva::SaveSystem::UserDataManager::GetInstance().SaveUserData(PlayerData)) return false;
+    recordWritten.Raise();
+    return true;
 }
 
 void GameDataManager::OnGameOver(EventPayload arg) {

@@ -2,6 +2,7 @@
 
 #include "game/kit/EventPayload.h"
 #include "game/save/UserDataBlob.h"
+#include "platform/core/Signal.h"
 
 namespace Orvane::Valdrost {
 
@@ -23,11 +24,15 @@ public:
     /// Records the talent, once, and saves. False when the record could not be written.
     bool AddPurchasedTalent(int talentId);
     /// Writes the record as it stands.
-    void SaveData() const { SaveRecord(); }
+    void SaveData() { SaveRecord(); }
     /// The same, and false when it could not be written.
-    bool SaveRecord() const;
+    bool SaveRecord();
 
     UserDataBlob PlayerData;
+    /// Whether `PlayerData` was read from the save, rather than made new for want of a readable one.
+    bool RecordIsFromTheSave = false;
+    /// Raised whenever the record has been written.
+    Signal<> recordWritten;
 
 private:
     void OnGameOver(EventPayload arg);

@@ -18,7 +18,8 @@ public:
     /// A failure is logged, and leaves the old file whole.
     virtual bool SaveData(const std::string& relativePath, const StoredJson::Value& data, bool encrypted) = 0;
 
-    /// False, without a call of `read`, when the file is missing or blank. A failure is logged and thrown on.
+    /// False, without a call of `read`, when the file is missing or blank; a blank one is first set aside. A failure
+    /// is logged and thrown on.
     virtual bool LoadData(const std::string& relativePath, bool encrypted, const Reader& read) = 0;
     /// The same for a data asset.
     virtual bool LoadDataSO(const std::string& relativePath, bool encrypted, const Reader& read) = 0;

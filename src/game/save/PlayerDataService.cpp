@@ -26,6 +26,7 @@ void PlayerDataService::StartProcess(Action completeCallback) {
 
 void PlayerDataService::TakeRecord(std::optional<UserDataBlob> record) {
     GameDataManager& holder = GameDataManager::GetInstance();
+    holder.RecordIsFromTheSave = record.has_value();
     if (record) return holder.UpdateWithNewDefaults(*std::move(record));
     holder.SetPlayerData({});
     holder.SaveData();

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace Orva::SaveSystem {
 namespace {
 
@@ -76,7 +78,11 @@ void FromJson(const Value& json, UserDataBlob& record) {
     ReadMember(json, "UserName", record.UserName);
     ReadMember(json, "UserID", record.UserID);
     ReadMember(json, "CurrentMap", record.CurrentMap);
-    ReadMember(json, "PrimaryCurrency", record.PrimaryCurrency);
+    // The game counts gems in 32 bits, so a larger count cannot be one that it wrote: damage, not a count to wrap.
+    if (const Value* gems = StoredJson::Find(json, "PrimaryCurrency")) {
+        record.PrimaryCurrency = StoredJson::AsInteger(*gems, std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max());
+    }
     ReadMember(json, "SecondaryCurrency", record.SecondaryCurrency);
     ReadMember(json, "TertiaryCurrency", record.TertiaryCurrency);
     ReadMember(json, "LastLaunchEpochTime", record.LastLaunchEpochTime);

@@ -49,7 +49,7 @@ struct UserDataBlob {
     std::string UserID = "Temp";
     /// Matches won so far. Read it through `ArenaIndex` and `ArenaNumber`.
     int CurrentMap = 0;
-    /// Gems.
+    /// Gems. Stored wider than the game counts them; a stored count beyond 32 bits makes the file unreadable.
     std::int64_t PrimaryCurrency = 0;
     std::int64_t SecondaryCurrency = 0;
     int TertiaryCurrency = 0;

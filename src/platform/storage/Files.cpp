@@ -87,16 +87,30 @@ void Write(const std::string& path, std::string_view bytes, Access access) {
     SyncDirectoryOf(path);
 }
 
-std::string SetAside(const std::string& path) {
+namespace {
+
+std::string FreeNameBeside(const std::string& path) {
     constexpr int kMostCopies = 10000;
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         std::string aside = fmt::format("{}.damaged-{}", path, copy);
-        if (Exists(aside)) continue;
-        if (std::rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
-        SyncDirectoryOf(path);
-        return aside;
+        if (!Exists(aside)) return aside;
     }
     throw StorageError("no name is left to set aside " + path);
+}
+
+}  // namespace
+
+std::string SetAside(const std::string& path) {
+    std::string aside = FreeNameBeside(path);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
+    SyncDirectoryOf(path);
+    return aside;
+}
+
+std::string KeepCopy(const std::string& path, std::string_view bytes, Access access) {
+    std::string aside = FreeNameBeside(path);
+    Write(aside, bytes, access);
+    return aside;
 }
 
 }  // namespace Files

@@ -35,5 +35,7 @@ void Write(const std::string& path, std::string_view bytes, Access access = Acce
 
 /// Moves a damaged file to a name beside it that nothing else has, and returns that name.
 std::string SetAside(const std::string& path);
+/// Writes `bytes`, what was read from `path`, under such a name, and returns it; `path` stays as it is.
+std::string KeepCopy(const std::string& path, std::string_view bytes, Access access = Access::Usual);
 
 }  // namespace Files

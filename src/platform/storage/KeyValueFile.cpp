@@ -25,11 +25,29 @@ KeyValueFile::KeyValueFile(std::string inPath, Files::Access inAccess) : path(st
 }
 
 void KeyValueFile::Load() {
-    const StoredJson::Value stored = StoredJson::Parse(Files::Read(path));
+    const std::string bytes = Files::Read(path);
+    const StoredJson::Value stored = StoredJson::Parse(bytes);
     if (!stored.is_object()) throw StorageError("not a JSON object");
+    bool passedOver = false;
     for (const auto& [key, value] : stored.items()) {
         Value& loaded = values[key] = value.is_string() ? Value{std::string{}} : Value{0};
-        std::visit([&member = value](auto& field) { StoredJson::Read(member, field); }, loaded);
+        try {
+            std::visit([&member = value](auto& field) { StoredJson::Read(member, field); }, loaded);
+        } catch (const StorageError& error) {
+            // One odd value costs only itself: whoever asks for it gets the default.
+            values.erase(key);
+            passedOver = true;
+            Log::Warning("{}: {}: {}; it reads as its default", path, key, error.what());
+        }
+    }
+    if (!passedOver) return;
+    // The next flush writes the file without those values, so it is first kept as it was.
+    changed = true;
+    try {
+        Log::Warning("{} is kept as it was as {}", path, Files::KeepCopy(path, bytes, access));
+    } catch (const StorageError& error) {
+        whyNotWritten = "its values of the wrong type could not be kept";
+        Log::Error("{} holds values of the wrong type and is left alone: {}", path, error.what());
     }
 }
 

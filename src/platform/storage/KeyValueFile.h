@@ -8,7 +8,9 @@
 
 /// Integers and texts by name, in memory until `Flush` writes them all at once.
 /// A damaged file is set aside and the store starts empty; one that cannot be set aside, or that the system will not
-/// let the game read, is never overwritten. With an empty path the store is kept in memory only.
+/// let the game read, is never overwritten. A value of another type, or too large, is left out of a file that is
+/// otherwise sound, and a copy of the file as it was is kept beside it. With an empty path the store is kept in
+/// memory only.
 class KeyValueFile {
 public:
     KeyValueFile(std::string inPath, Files::Access inAccess);
@@ -16,6 +18,10 @@ public:
     const std::string& Path() const { return path; }
 
     bool Has(std::string_view key) const { return values.contains(key); }
+    bool HoldsText(std::string_view key) const {
+        const auto found = values.find(key);
+        return found != values.end() && std::holds_alternative<std::string>(found->second);
+    }
     /// `fallback` also when the key holds a text.
     int GetInt(std::string_view key, int fallback = 0) const;
     /// Empty when the key is absent or holds an integer.

@@ -5,6 +5,8 @@
 #include "platform/storage/Preferences.h"
 #include "support/GameTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 
 namespace Orvane::Valdrost {
@@ -20,7 +22,7 @@ void Pick(int boost) {
 }
 
 TEST_F(Progression, CountsAreLoadedAndStopAtTheirLimits) {
-    StoreSave(R"({"PrimaryCurrency":4294967303})");
+    StoreSave(R"({"PrimaryCurrency":7})");
     StorePreferences(R"({"Coins":2147483600,"Experience":-2147483648})");
     Launch();
     CurrencyManager& currencies = *CurrencyManager::Instance();
@@ -210,12 +212,36 @@ TEST_F(Runes, AnInventoryThatMakesNoSenseIsKeptAsideAndReplaced) {
         EXPECT_THAT(std::exchange(log.warnings, {}),
                     testing::Contains(testing::HasSubstr(Service<Preferences>().Path() + " is damaged")));
     }
+    // A number where the text belongs.
+    Service<Preferences>().SetInt(RuneTracker::RUNE_PLAYER_DATA_KEY, 3);
+    kept.emplace_back("3");
+    Launch();
+    EXPECT_EQ(Stored(), fresh);
+    EXPECT_THAT(std::exchange(log.warnings, {}),
+                testing::Contains(testing::HasSubstr(Service<Preferences>().Path() + " is damaged")));
     // Each is kept, none in the place of another.
     for (std::size_t copy = 0; copy < kept.size(); ++copy) {
         const std::string key = copy == 0 ? std::string{RuneTracker::kDamagedDataKey}
                                           : fmt::format("{}_{}", RuneTracker::kDamagedDataKey, copy + 1);
         EXPECT_EQ(Service<Preferences>().GetString(key), kept[copy]) << key;
     }
+}
+
+TEST_F(Runes, AValueOfTheWrongTypeBesideThemCostsOnlyItself) {
+    Equip(Rarity::Common, 1);
+    Service<Preferences>().SetInt("FTUE_INDEX_KEY", 2);
+    Quit();
+    const std::string path = directory.Path() + "/preferences.json";
+    auto stored = nlohmann::json::parse(Files::Read(path));
+    stored["Coins"] = 1.5;
+    const std::string bytes = stored.dump();
+    Files::Write(path, bytes);
+
+    Launch();
+    EXPECT_TRUE(RuneTracker::Instance()->RunesOf(Rarity::Common)[0].isOwned);
+    EXPECT_EQ(Service<Preferences>().GetInt("FTUE_INDEX_KEY"), 2);
+    EXPECT_THAT(log.warnings, testing::Contains(testing::StartsWith(path + ": Coins: ")));
+    EXPECT_EQ(Files::Read(path + ".damaged-1"), bytes);
 }
 
 }  // namespace

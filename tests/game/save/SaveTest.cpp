@@ -4,10 +4,12 @@
 #include "platform/host/TemporaryDirectory.h"
 #include "platform/storage/Cipher.h"
 #include "platform/storage/Preferences.h"
+#include "support/FileSizeLimit.h"
 #include "support/SceneTest.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace Orva::SaveSystem {
@@ -25,25 +27,25 @@ struct Tuning : DataAsset {
 StoredJson::Value ToJson(const Tuning& tuning) { return {{"volume", tuning.volume}}; }
 void FromJson(const StoredJson::Value& json, Tuning& tuning) { StoredJson::ReadMember(json, "volume", tuning.volume); }
 
+UserDataManager Manager(bool encrypted = false) {
+    UserDataManager manager{encrypted};
+    manager.RegisterService(std::make_unique<JsonDataService>(), std::make_unique<ScriptableSaveService>());
+    return manager;
+}
+
+std::optional<UserDataBlob> Load(bool encrypted = false) {
+    std::optional<UserDataBlob> result;
+    Manager(encrypted).RefreshUserData<UserDataBlob>(UserDataManager::DEFAULT_SAVE_FILENAME,
+                                                     [&](auto loaded) { result = loaded; });
+    return result;
+}
+
 class Save : public SceneTest {
 protected:
-    static UserDataManager Manager(bool encrypted = false) {
-        UserDataManager manager{encrypted};
-        manager.RegisterService(std::make_unique<JsonDataService>(), std::make_unique<ScriptableSaveService>());
-        return manager;
-    }
-
-    static std::optional<UserDataBlob> Load(bool encrypted = false) {
-        std::optional<UserDataBlob> result;
-        Manager(encrypted).RefreshUserData<UserDataBlob>(UserDataManager::DEFAULT_SAVE_FILENAME,
-                                                         [&](auto loaded) { result = loaded; });
-        return result;
-    }
-
     static UserDataBlob Veteran() {
         UserDataBlob record;
         record.CurrentMap = 5;
-        record.PrimaryCurrency = 1ll << 40;
+        record.PrimaryCurrency = 2147483647;
         record.PurchasedTalents = {3, 1};
         record.UnlockedTowers = {TowerType::Archer, TowerType::Ice};
         record.UnlockedEnemies = {Orvane::Valdrost::EnemyType::SPECTER};
@@ -110,20 +112,87 @@ TEST_F(Save, KeyMaterialInThePreferencesIsStillUsedAndMovesToTheKeyStore) {
     EXPECT_EQ(Load(true)->CurrentMap, 9) << "from the key store";
 }
 
-TEST_F(Save, WithoutAFolderForSavesNothingIsWrittenAnywhere) {
+TEST(KeyMaterial, LeavesThePreferencesOnlyOnceTheKeyStoreHoldsItWhicheverRunThatIs) {
+    const LogCapture log;
+    const TemporaryDirectory directory;
+    const std::string keys = directory.Path() + "/keys.json", preferences = directory.Path() + "/preferences.json";
+    const std::string key(16, 'k'), iv(16, 'v');
+    Files::Write(directory.Path() + UserDataManager::DEFAULT_SAVE_FILENAME,
+                 Cipher::Encrypt(R"({"CurrentMap":9})", key, iv));
+    const auto run = [&] {
+        const WindowlessHost host{{.dataDirectory = directory.Path()}};
+        EXPECT_EQ(Load(true)->CurrentMap, 9);
+    };
+    const auto storedKeyIn = [](const std::string& file) {
+        return nlohmann::json::parse(Files::Read(file)).value("KEY", "");
+    };
+    const std::string padding(5000, 'p');
+    Files::Write(
+        preferences,
+        nlohmann::json{{"KEY", Cipher::ToBase64(key)}, {"IV", Cipher::ToBase64(iv)}, {"padding", padding}}.dump());
+
+    // A key store that the system will not open: a link to itself.
+    std::filesystem::create_symlink("keys.json", keys);
+    run();
+    EXPECT_EQ(storedKeyIn(preferences), Cipher::ToBase64(key)) << "the only copy stays";
+    std::filesystem::remove(keys);
+
+    // Room for the key store, but not for the preferences.
+    {
+        const FileSizeLimit disk{1000};
+        run();
+    }
+    EXPECT_EQ(storedKeyIn(keys), Cipher::ToBase64(key));
+    EXPECT_EQ(storedKeyIn(preferences), Cipher::ToBase64(key));
+
+    run();
+    EXPECT_EQ(storedKeyIn(preferences), "") << "dropped by a later run that can write";
+    EXPECT_EQ(nlohmann::json::parse(Files::Read(preferences))["padding"], padding);
+    run();
+}
+
+TEST_F(Save, OnlyAnAbsoluteFolderTakesTheSavesAndWithoutOneNothingIsWrittenAnywhere) {
     // The working directory is what a careless fallback would fill.
-    const TemporaryDirectory working;
+    const TemporaryDirectory working, elsewhere;
     const std::filesystem::path usualWorking = std::filesystem::current_path();
     std::filesystem::current_path(working.Path());
-    const char* home = std::getenv("HOME");
-    const std::string usualHome = home ? home : "";
-    unsetenv("HOME");
-    unsetenv("XDG_DATA_HOME");
-    Service<Device>().dataDirectory = DataFiles::SaveDirectory("Orvane", "Valdrost");
-    if (home) setenv("HOME", usualHome.c_str(), 1);
-    EXPECT_EQ(Service<Device>().dataDirectory, "");
-    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(StartsWith("There is no folder for saves")));
+    const auto usual = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>{value} : std::nullopt;
+    };
+    const std::optional<std::string> usualHome = usual("HOME"), usualData = usual("XDG_DATA_HOME");
+    const auto set = [](const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    const std::string home = elsewhere.Path() + "/home", data = elsewhere.Path() + "/data";
+    const struct {
+        std::optional<std::string> data, home;
+        std::string folder;
+    } cases[] = {
+        {std::nullopt, std::nullopt, ""},
+        {"", "", ""},
+        {"relative", "relative", ""},
+        {std::nullopt, "", ""},
+        {"relative", home, home + "/.local/share/Orvane/Valdrost"},
+        {"", home, home + "/.local/share/Orvane/Valdrost"},
+        {data, "relative", data + "/Orvane/Valdrost"},
+        {data, std::nullopt, data + "/Orvane/Valdrost"},
+    };
+    for (const auto& [dataHome, userHome, folder] : cases) {
+        set("XDG_DATA_HOME", dataHome);
+        set("HOME", userHome);
+        const std::string found = DataFiles::SaveDirectory("Orvane", "Valdrost");
+        set("XDG_DATA_HOME", usualData);
+        set("HOME", usualHome);
+        EXPECT_EQ(found, folder) << dataHome.value_or("(unset)") << ", " << userHome.value_or("(unset)");
+        if (folder.empty()) {
+            EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(StartsWith("There is no folder for saves")));
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(folder));
+        }
+    }
 
+    Service<Device>().dataDirectory = "";
     UserDataManager manager = Manager(true);
     EXPECT_TRUE(manager.SaveUserData(Veteran()));
     Service<Preferences>().SetInt("count", 3);

@@ -60,7 +60,7 @@ TEST(KeyValueFile, AFullDiskLeavesTheOldFileAndTheNextFlushTriesAgain) {
 }
 
 TEST(KeyValueFile, ADamagedFileIsSetAside) {
-    for (const char* bytes : {"", R"({"count":3,"other":)", R"({"count":3,"other":[]})", "3"}) {
+    for (const char* bytes : {"", R"({"count":3,"other":)", "3", "[]"}) {
         LogCapture log;
         const TemporaryDirectory directory;
         const std::string path = directory.Path() + "/store";
@@ -70,20 +70,44 @@ TEST(KeyValueFile, ADamagedFileIsSetAside) {
     }
 }
 
+TEST(KeyValueFile, AValueOfTheWrongTypeIsItsKeysDefaultAndTheFileIsKeptAsItWas) {
+    LogCapture log;
+    const TemporaryDirectory directory;
+    const std::string path = directory.Path() + "/store";
+    const std::string bytes =
+        R"({"count":3,"list":[],"large":2147483648,"flag":true,"fraction":1.5,"none":null,"text":"t"})";
+    Files::Write(path, bytes);
+    {
+        KeyValueFile store{path, Files::Access::Usual};
+        EXPECT_EQ(store.GetInt("count"), 3);
+        EXPECT_EQ(store.GetString("text"), "t");
+        for (const char* key : {"list", "large", "flag", "fraction", "none"}) {
+            EXPECT_FALSE(store.Has(key)) << key;
+            EXPECT_THAT(log.warnings, testing::Contains(HasSubstr(path + ": " + key + ": "))) << key;
+        }
+        EXPECT_EQ(Files::Read(path + ".damaged-1"), bytes);
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(Files::Read(path), R"({"count":3,"text":"t"})");
+    KeyValueFile{path, Files::Access::Usual};
+    EXPECT_FALSE(Files::Exists(path + ".damaged-2")) << "one copy is enough";
+}
+
 TEST(KeyValueFile, AFileThatCannotBeReadIsLeftAloneAndNeverWritten) {
     LogCapture log;
     const TemporaryDirectory directory;
-    // A folder in the file's place: the system refuses to read it, whoever the game runs as.
+    // A link to itself: the system refuses to open it, whoever the game runs as, and yet a rename would replace it.
     const std::string path = directory.Path() + "/store";
-    std::filesystem::create_directory(path);
+    std::filesystem::create_symlink("store", path);
     KeyValueFile store{path, Files::Access::Usual};
     store.SetInt("count", 3);
     EXPECT_FALSE(store.Flush());
 
-    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(std::filesystem::read_symlink(path), "store");
     EXPECT_FALSE(Files::Exists(path + ".damaged-1"));
     EXPECT_THAT(log.errors,
-                testing::Contains(testing::AllOf(HasSubstr(path + " cannot be read"), HasSubstr("Is a directory"))));
+                testing::Contains(testing::AllOf(HasSubstr(path + " cannot be read"), HasSubstr("symbolic links"))));
 }
 
 TEST(ContentFile, AnErrorNamesTheFileTheKeyAndTheProblem) {

@@ -82,6 +82,7 @@ TEST_F(RuneScreen, ARuneThatCannotBeStoredCostsNothing) {
         EXPECT_EQ(ToolTip(), "COULD NOT SAVE: NO GEMS SPENT");
     }
     EXPECT_THAT(std::exchange(log.errors, {}), testing::Contains(testing::StartsWith("Unable to write")));
+    EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr("bought")))) << "nothing was written";
     EXPECT_EQ(LabelOf("Gems").Text(), "10");
     EXPECT_FALSE(Rune(1).isOwned);
     EXPECT_EQ(SaveOnDisk()["PrimaryCurrency"], 10);
