@@ -279,6 +279,11 @@ TEST_F(HudTest, EveryUpgradeThatTheCoinsDoNotCoverLooksUnavailableAndSaysWhy) {
         EXPECT_GT(Element(refusal).ScreenBox().size.x, 0) << refusal;
         EXPECT_EQ(LabelIn(refusal, "Line").Text(), "Not enough coins");
         EXPECT_EQ(Coins(), 49);
+        // As long as a refused drop's line.
+        host->RunSeconds(2);
+        EXPECT_GT(Element(refusal).ScreenBox().size.x, 0) << refusal;
+        host->RunSeconds(0.6f);
+        EXPECT_EQ(Element(refusal).ScreenBox().size.x, 0) << refusal;
         if (!open.empty()) Tap("CloseUpgrades");
     }
     EXPECT_EQ(archer.CurrentLevel(), 0);

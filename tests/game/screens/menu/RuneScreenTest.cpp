@@ -67,6 +67,26 @@ TEST_F(RuneScreen, ARuneIsOnDiskWithItsPriceAndGoesOnTheChosenTower) {
     EXPECT_FALSE(Rune(0).isOwned);
 }
 
+TEST_F(RuneScreen, EveryShortageOfGemsSaysSoForAsLongAsARefusedDrop) {
+    LaunchWithGems(0);
+    const struct {
+        std::string_view tab, open, press, refusal, close;
+    } refusals[] = {{"RunesTab", "RuneCell0", "RuneAction", "ToolTip", "RuneClose"},
+                    {"TalentsTab", "TalentCell0", "TalentBuy", "TalentRefusal", "TalentClose"}};
+    const auto isShown = [](std::string_view name) { return Element(name).ScreenBox().size.x > 0; };
+    for (const auto& [tab, open, press, refusal, close] : refusals) {
+        Tap(tab);
+        Tap(open);
+        Tap(press);
+        host->RunSeconds(2);
+        EXPECT_TRUE(isShown(refusal)) << refusal;
+        EXPECT_EQ(LabelOf(refusal).Text(), "NOT ENOUGH GEMS");
+        host->RunSeconds(0.6f);
+        EXPECT_FALSE(isShown(refusal)) << refusal;
+        Tap(close);
+    }
+}
+
 TEST_F(RuneScreen, ARuneThatCannotBeStoredCostsNothing) {
     LaunchWithGems(10);
     Tap("RunesTab");
