@@ -1,5 +1,7 @@
 #include "game/screens/theme/PriceLabel.h"
 
+#include "game/progression/CurrencyManager.h"
+
 namespace Orvane::Valdrost {
 
 std::string_view IconName(CurrencyType currency) {
@@ -10,6 +12,10 @@ std::string_view IconName(CurrencyType currency) {
         case CurrencyType::NULL_: break;
     }
     return {};
+}
+
+bool CanPay(CurrencyType currency, int price) {
+    return CurrencyManager::Instance()->CheckHasCoinForSink(price, currency);
 }
 
 void TintPrice(ui::Label& label, bool affordable) { label.SetColor(affordable ? kWhite : kRed); }

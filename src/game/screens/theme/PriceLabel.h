@@ -13,6 +13,8 @@ std::string_view IconName(CurrencyType currency);
 void TintPrice(ui::Label& label, bool affordable);
 /// Writes a price after its currency's icon, and tints it.
 void ShowPrice(ui::Label& label, CurrencyType currency, int price, bool affordable = true);
+/// Whether the player's count of that currency covers the price now.
+bool CanPay(CurrencyType currency, int price);
 
 /// How grey a control is while the player cannot pay for it. Its red price can still be read.
 inline constexpr float kUnaffordableGrey = 0.4f;

@@ -87,6 +87,34 @@ TEST_F(RuneScreen, EveryShortageOfGemsSaysSoForAsLongAsARefusedDrop) {
     }
 }
 
+TEST_F(RuneScreen, EveryPriceOnTheGridAndTheTreeIsRedUntilTheGemsCoverIt) {
+    const std::function<const ui::Label*(const SceneObject&)> priceIn = [&](const SceneObject& object) {
+        const ui::Label* found = object.name == "Price" ? object.Find<ui::Label>() : nullptr;
+        for (const auto& child : object.Children()) found = found ? found : priceIn(*child);
+        return found;
+    };
+    const auto colourOf = [&](std::string_view element) { return priceIn(Element(element).Object())->TextColor(); };
+    int gems = 0;
+    LaunchWithGems(gems);
+    const auto setGems = [&gems](int count) {
+        CurrencyManager::Instance()->UpdateCurrencyCount(CurrencyType::CURRENCY_GEM,
+                                                         count - std::exchange(gems, count));
+    };
+    const struct {
+        std::string_view tab, cell;
+        int price;
+    } prices[] = {{"RunesTab", "RuneCell0", 10}, {"TalentsTab", "TalentCell0", content.talents.Find(0)->Cost}};
+    for (const auto& [tab, cell, price] : prices) {
+        Tap(tab);
+        setGems(price - 1);
+        host->RunFrames();
+        EXPECT_EQ(colourOf(cell), kRed) << cell;
+        setGems(price);
+        host->RunFrames();
+        EXPECT_EQ(colourOf(cell), kWhite) << cell;
+    }
+}
+
 TEST_F(RuneScreen, ARuneThatCannotBeStoredCostsNothing) {
     LaunchWithGems(10);
     Tap("RunesTab");
