@@ -429,6 +429,28 @@ TEST_F(HudTest, TheEndClosesAnOfferStaysPausedAndShowsOneResult) {
     EXPECT_EQ(LabelIn("Gems", "Count").Text(), "35");
 }
 
+TEST_F(HudTest, TheKingsLastWordsAreTheSameHoweverHeFallsAndLeaveTheCountersInView) {
+    const auto felled = {+[] { King().TakeDamage(Damage{.Value = King().GetHealth()}); },
+                         +[] { EventController::TriggerEvent(EventID::KING_TAKE_DAMAGE, King().GetHealth()); }};
+    for (const auto fell : felled) {
+        Play(kField);
+        EXPECT_FALSE(Shows("KingLastWords"));
+        fell();
+        host->RunFrames();
+        ASSERT_FALSE(King().IsAlive());
+        EXPECT_TRUE(Shows("KingLastWords"));
+        EXPECT_EQ(LabelIn("KingLastWords", "Line").Text(), "End of an era. Long live the new king.");
+        EXPECT_EQ(TextOf("KingHealthText"), "0");
+        const ui::Box words = Element("KingLastWords").ScreenBox();
+        for (const char* counter : {"Coins", "Gems", "KingHealth"}) {
+            const ui::Box overlap = words.Overlap(Element(counter).ScreenBox());
+            EXPECT_FALSE(overlap.size.x > 0 && overlap.size.y > 0) << counter;
+        }
+        EXPECT_GE(words.Min().x, 0);
+        EXPECT_LE(words.Max().x, float(Service<Device>().screenSize.x));
+    }
+}
+
 TEST_F(HudTest, TheWavesAreCountedDownPaidAndCanBeRestarted) {
     Play(
         kField,
@@ -518,7 +540,7 @@ TEST_F(HudTest, LootFliesOverItsCountersAndUnderEveryOtherControl) {
     const auto orderOf = [](const SceneObject* object) { return object->FindInParents<ui::Canvas>()->Order(); };
     const int loot = orderOf(&flying[0]->Object());
     EXPECT_EQ(orderOf(named("TopBar")), loot);
-    for (const char* control : {"WaveTimer", "Skip", "BottomBar", "TowerOptions"}) {
+    for (const char* control : {"WaveTimer", "Skip", "BottomBar", "TowerOptions", "SettingsButton"}) {
         EXPECT_GT(orderOf(named(control)), loot) << control;
     }
 }
