@@ -451,6 +451,17 @@ TEST_F(HudTest, TheKingsLastWordsAreTheSameHoweverHeFallsAndLeaveTheCountersInVi
     }
 }
 
+TEST_F(HudTest, TheUpgradeDrawerClosesWhenTheMatchIsLost) {
+    Play(kField);
+    Tap("OpenUpgrades");
+    host->RunSeconds(0.5f);
+    ASSERT_TRUE(Shows("CloseUpgrades"));
+    King().TakeDamage(King().GetHealth());
+    host->RunSeconds(content.project.GameOverDelay + 1);
+    EXPECT_TRUE(Shows("LosePanel"));
+    EXPECT_FALSE(Shows("CloseUpgrades"));
+}
+
 TEST_F(HudTest, TheWavesAreCountedDownPaidAndCanBeRestarted) {
     Play(
         kField,
