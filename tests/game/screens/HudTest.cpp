@@ -213,6 +213,37 @@ TEST_F(HudTest, TheOptionsPanelTradesAtThePricesOfTheTowerAsItIsNow) {
     EXPECT_FALSE(Shows("TowerOptions"));
 }
 
+TEST_F(HudTest, TheOptionsPanelLeavesTheKingAndTheCountdownInView) {
+    options.screenSize = {540, 1260};
+    std::vector<std::string> field(19, ".......");
+    field.front() = "...1...";
+    field.back() = "...K...";
+    Play(field);
+    host->RunSeconds(1);
+    ASSERT_TRUE(Shows("WaveTimer") && Shows("Kind"));
+    const auto meet = [](const ui::Box& a, const ui::Box& b) {
+        const ui::Box overlap = a.Overlap(b);
+        return overlap.size.x > 0 && overlap.size.y > 0;
+    };
+    // Beside the countdown and the kinds of enemy under it, and just above the king.
+    for (const auto& [type, cell] : {std::pair{TowerType::Wall, Vec2i{0, 18}},
+                                     {TowerType::Archer, {1, 18}},
+                                     {TowerType::Archer, {6, 18}},
+                                     {TowerType::Archer, {3, 1}}}) {
+        OpenOptions(*Place(type, cell));
+        host->RunFrames();
+        ASSERT_TRUE(Shows("TowerOptions"));
+        for (const char* part : {"Tag", "UpgradeTower", "SellTower"}) {
+            if (!Shows(part)) continue;
+            const ui::Box box = Element(part).ScreenBox();
+            for (const char* control : {"Clock", "Kind", "Restart", "Skip"}) {
+                if (Shows(control)) EXPECT_FALSE(meet(box, Element(control).ScreenBox())) << part << " on " << control;
+            }
+            EXPECT_FALSE(box.Contains(OnScreen(King().Tower().Position()))) << part << " on the king";
+        }
+    }
+}
+
 TEST_F(HudTest, UpgradeAllRaisesWhatCanRiseUntilItsPricesRunOut) {
     content.hud.upgradeAll.upgradeData = {false, {100, 250}};
     Play(kField);

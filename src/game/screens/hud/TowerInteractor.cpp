@@ -1,15 +1,35 @@
 #include "game/screens/hud/TowerInteractor.h"
 
 #include "game/battlefield/TowerTrade.h"
+#include "game/catalog/ArenaMap.h"
 #include "game/kit/AudioHandler.h"
 #include "game/progression/Coins.h"
 #include "game/progression/FTUEController.h"
 #include "game/save/GameDataManager.h"
 #include "game/screens/theme/PriceLabel.h"
+#include "game/units/towers/TowerHealthHandler.h"
 #include "platform/storage/Preferences.h"
 #include "platform/visual/Camera.h"
 
 namespace Orvane::Valdrost {
+namespace {
+
+/// What can be seen of the element and of everything in it, on screen.
+void AddShownBoxes(const ui::Rect& element, std::vector<ui::Box>& boxes) {
+    if (!element.IsVisible() || element.Opacity() <= 0) return;
+    const ui::Box box = element.ScreenBox();
+    if (box.size.x > 0 && box.size.y > 0) boxes.push_back(box);
+    for (const auto& child : element.Object().Children()) {
+        if (const ui::Rect* rect = child->Find<ui::Rect>()) AddShownBoxes(*rect, boxes);
+    }
+}
+
+bool Meet(const ui::Box& a, const ui::Box& b) {
+    const ui::Box overlap = a.Overlap(b);
+    return overlap.size.x > 0 && overlap.size.y > 0;
+}
+
+}  // namespace
 
 void TowerInteractor::OnSellTowerClicked() {
     TowerBase* tower = ShownTower();
@@ -103,9 +123,42 @@ void TowerInteractor::PopulateTowerOptionsPanel(const TowerBase& tower) {
 }
 
 void TowerInteractor::MovePanelTo(const TowerBase& tower) {
-    const Vec2 half = settings.TowerOptionsPanel.ScreenBox().size / 2.0f;
+    ui::Rect& panel = settings.TowerOptionsPanel;
+    const Vec2 half = panel.ScreenBox().size / 2.0f;
+    const Vec2 screen{Service<Device>().screenSize};
     const Vec2 point = Camera::Main()->WorldToScreenPoint(tower.Position());
-    settings.TowerOptionsPanel.MoveToScreenPoint(glm::clamp(point, half, Vec2{Service<Device>().screenSize} - half));
+    panel.MoveToScreenPoint(glm::clamp(point, half, screen - half));
+    // The tower stays in the gap between the upper buttons and Sell, so a step sideways still shows it.
+    for (int tries = 0; tries < 3; ++tries) {
+        const float step = SidestepFor(tower);
+        if (step == 0) break;
+        panel.MoveToScreenPoint(glm::clamp(panel.ScreenBox().centre + Vec2{step, 0}, half, screen - half));
+    }
+}
+
+float TowerInteractor::SidestepFor(const TowerBase& tower) const {
+    std::vector<ui::Box> parts, clear;
+    for (const ui::Rect* part : settings.parts) AddShownBoxes(*part, parts);
+    for (const ui::Rect* control : settings.keepClearOf) AddShownBoxes(*control, clear);
+    const TowerHealthHandler* king = TowerHealthHandler::KingTowerInstance();
+    if (king && &king->Tower() != &tower) {
+        const Camera& camera = *Camera::Main();
+        const Vec3 middle = king->Tower().Position();
+        const Vec2 centre = camera.WorldToScreenPoint(middle);
+        const Vec2 side{camera.WorldToScreenPoint(middle + kRight * ArenaMap::kTileSize / 2.0f)};
+        const float reach = glm::distance(centre, side);
+        // His keep stands a tile wide and rises above its tile.
+        clear.push_back({centre + Vec2{0, reach / 2}, Vec2{2 * reach, 3 * reach}});
+    }
+    for (const ui::Box& part : parts) {
+        for (const ui::Box& control : clear) {
+            if (!Meet(part, control)) continue;
+            // Away from it, by the shorter way.
+            const float right = control.Max().x - part.Min().x, left = part.Max().x - control.Min().x;
+            return right < left ? right : -left;
+        }
+    }
+    return 0;
 }
 
 void TowerInteractor::AdvanceIntroduction() const {

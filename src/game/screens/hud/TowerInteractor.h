@@ -24,6 +24,10 @@ public:
         /// Says `shortOfCoins` when an upgrade that the coins do not cover is pressed.
         Refusal* upgradeRefusal = nullptr;
         std::string_view shortOfCoins;
+        /// The parts of the panel that must leave the king and `keepClearOf` in view, where they are shown.
+        std::vector<ui::Rect*> parts;
+        /// Controls over the field, such as the countdown and the kinds of enemy in the next wave.
+        std::vector<ui::Rect*> keepClearOf;
     };
 
     explicit TowerInteractor(const Settings& inSettings) : settings(inSettings) {}
@@ -49,6 +53,8 @@ private:
     void ToggleUpgradePanel(bool isActive) const { settings.UpgradePanel.SetVisible(isActive); }
     void PopulateTowerOptionsPanel(const TowerBase& tower);
     void MovePanelTo(const TowerBase& tower);
+    /// How far the panel must go sideways, at its present place, for its parts to clear what must stay in view.
+    float SidestepFor(const TowerBase& tower) const;
     void AdvanceIntroduction() const;
 
     Settings settings;
