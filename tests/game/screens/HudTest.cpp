@@ -493,6 +493,27 @@ TEST_F(HudTest, TheUpgradeDrawerClosesWhenTheMatchIsLost) {
     EXPECT_FALSE(Shows("CloseUpgrades"));
 }
 
+TEST_F(HudTest, TheCountdownsRibbonComesInWithTheTextItWillShow) {
+    Play(kField, Waves({R"({"enemy": "SMALL"})", R"({"enemy": "SMALL"})"}, 5));
+    const ui::Rect& ribbon = Element("WaveRibbon");
+    float opacity = 0;
+    std::optional<std::string> comingIn;
+    int entrances = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        host->RunFrames();
+        const std::string& text = TextOf("RibbonText");
+        const float now = ribbon.IsVisible() ? ribbon.Opacity() : 0;
+        if (opacity == 0 && now > 0) comingIn = text, ++entrances;
+        if (comingIn && now < 1 && text != *comingIn) {
+            ADD_FAILURE() << "frame " << frame << ": '" << *comingIn << "' and then '" << text << "'";
+            comingIn = text;
+        }
+        if (now >= 1) comingIn.reset();
+        opacity = now;
+    }
+    EXPECT_GE(entrances, 3) << "the first countdown, the first attack and the second countdown";
+}
+
 TEST_F(HudTest, TheWavesAreCountedDownPaidAndCanBeRestarted) {
     Play(
         kField,
