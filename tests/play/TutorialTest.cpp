@@ -3,6 +3,7 @@
 #include "game/progression/RuneTracker.h"
 #include "game/screens/hud/TowerInteractor.h"
 #include "game/screens/hud/TowerSpawnButton.h"
+#include "game/screens/tutorial/Spotlight.h"
 #include "game/screens/tutorial/TutorialHand.h"
 #include "game/waves/EnemySpawner.h"
 #include "platform/storage/Preferences.h"
@@ -53,6 +54,14 @@ protected:
             return overlap.x > 1 && overlap.y > 1;
         };
         const ui::Box bubble = box("TutorialBubble");
+        for (const char* background : {"Spotlight", "ClearSpotlight"}) {
+            const auto* spotlight = Service<ui::Screen>().Find(background);
+            if (!spotlight || !spotlight->IsVisible()) continue;
+            if (const auto frame = static_cast<const Spotlight*>(spotlight)->FrameOnScreen()) {
+                const ui::Box screen{Vec2{Service<Device>().screenSize} / 2.0f, Vec2{Service<Device>().screenSize}};
+                EXPECT_EQ(screen.Overlap(*frame), *frame) << "the frame runs off the screen";
+            }
+        }
         if (Shows("TapHint")) {
             // It beats a little.
             const ui::Box hint = box("TapHint").Inset(2);
