@@ -75,6 +75,11 @@ protected:
             if (Shows(tab)) needed.emplace_back(tab, box(tab));
         }
         for (const auto& [name, under] : needed) EXPECT_FALSE(covers(bubble, under)) << "the bubble covers " << name;
+        // A card that the step keeps the finger from looks out of use, and one that it leaves free does not.
+        for (const auto* card : Service<World>().FindAllActive<TowerSpawnButton>()) {
+            const bool isFree = Service<ui::Screen>().CanTap(card->Element());
+            EXPECT_EQ(card->Element().Grey() > 0, !isFree) << card->Object().name << " during: " << Said();
+        }
         const SceneObject* hand = Service<ui::Screen>().Find("TutorialHand") ? &The<TutorialHand>().Object() : nullptr;
         if (hand && Shows("UpgradeTower")) {
             const ui::Box picture = hand->FindChild("Picture")->Get<ui::Rect>().ScreenBox();

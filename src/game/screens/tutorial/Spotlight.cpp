@@ -33,6 +33,7 @@ void Spotlight::SetHole(std::optional<ui::Box> onScreen) {
         // A target at the edge has its frame drawn just inside the edge, over its own rim.
         hole = around.Overlap(pose.Area().Inset(kFrameWidth));
     }
+    opening = open;
     if (!open) open = ui::Box{pose.Area().Min()};
     const std::array<ui::Box, 4> boxes = Surround(*open, pose.Area());
     for (std::size_t i = 0; i < sides.size(); ++i) sides[i]->SetPlace(ui::Centred(boxes[i].size, boxes[i].centre));
@@ -44,6 +45,12 @@ std::optional<ui::Box> Spotlight::FrameOnScreen() const {
     const ui::Box outer = hole->Inset(-kFrameWidth / 2);
     const Vec2 a = pose.ToScreen(outer.Min()), b = pose.ToScreen(outer.Max());
     return ui::Box::Between(glm::min(a, b), glm::max(a, b));
+}
+
+bool Spotlight::Stops(Vec2 onScreen) const {
+    if (!IsVisible()) return false;
+    const std::optional<Vec2> point = ScreenPose().FromScreen(onScreen);
+    return !opening || !point || !opening->Contains(*point);
 }
 
 void Spotlight::OnWake() {
