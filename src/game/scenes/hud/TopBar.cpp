@@ -25,9 +25,10 @@ void BuildKingHealth(const HudFrame& hud, Rect& bar) {
     auto& health = AddBar(hud, bar, "KingHealth", At(kTopLeft, {324, kFirstRow}, {140, 38}), Tone::Danger);
     health.style.trail = kWhite;
     auto& crown = health.AddChild<Image>("Crown", Around(kLeft, {10, 2}, {48, 48}), Sprite{"crown"});
-    const PanelStyle plate{hud.theme.colors.ink.WithAlpha(0.92f), 17, 3, hud.theme.colors[Tone::Danger].face.top};
+    const PanelStyle plate{hud.theme.colors.ink.WithAlpha(0.92f), 22, 3, hud.theme.colors[Tone::Danger].face.top};
     auto& banner = bar.AddChild<Panel>("KingLastWords", Fill(), plate);
-    banner.SetPlace({kTopLeft, kTopRight, kTopLeft, {12, kSecondRow - 3}, {-24, 34}});
+    // Over the level badge and the skull too, which stand out of their bars.
+    banner.SetPlace({kTopLeft, kTopRight, kTopLeft, {10, kSecondRow + 7}, {-20, 44}});
     hud.logic.Add<KingHealthView>(KingHealthView::Settings{
         .bar = health,
         .label = health.AddChild<Label>("KingHealthText", Fill(36, 0, 12, 0), hud.theme.Text(23)),
