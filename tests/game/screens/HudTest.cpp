@@ -318,6 +318,13 @@ TEST_F(HudTest, EveryUpgradeThatTheCoinsDoNotCoverLooksUnavailableAndSaysWhy) {
         if (!open.empty()) Tap("CloseUpgrades");
     }
     EXPECT_EQ(archer.CurrentLevel(), 0);
+    // A refusal still in the air is about the tower that it was said over.
+    TowerBase& other = *Place(TowerType::Archer, {4, 3});
+    OpenOptions(archer);
+    Tap("UpgradeTower");
+    OpenOptions(other);
+    host->RunFrames();
+    EXPECT_EQ(Element("UpgradeRefusal").ScreenBox().size.x, 0);
     SetCoins(1000);
     host->RunFrames();
     EXPECT_EQ(Element("UpgradeTower").Grey(), 0);

@@ -86,6 +86,8 @@ void TowerInteractor::OnAfterFrame(float) {
 void TowerInteractor::ShowTowerOptions(EventPayload arg) {
     TowerBase* tower = arg.Find<TowerBase>();
     if (!tower) return;
+    // A refusal still in the air was about another tower.
+    if (currentTower.Get() != tower && settings.upgradeRefusal) settings.upgradeRefusal->Hide();
     currentTower = tower;
     ToggleOptionsPanel(true);
     if (!currentTower) return;

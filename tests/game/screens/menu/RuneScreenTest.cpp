@@ -67,7 +67,7 @@ TEST_F(RuneScreen, ARuneIsOnDiskWithItsPriceAndGoesOnTheChosenTower) {
     EXPECT_FALSE(Rune(0).isOwned);
 }
 
-TEST_F(RuneScreen, EveryShortageOfGemsSaysSoForAsLongAsARefusedDrop) {
+TEST_F(RuneScreen, EveryShortageOfGemsSaysSoForAsLongAsARefusedDropAndNoLonger) {
     LaunchWithGems(0);
     const struct {
         std::string_view tab, open, press, refusal, close;
@@ -83,6 +83,11 @@ TEST_F(RuneScreen, EveryShortageOfGemsSaysSoForAsLongAsARefusedDrop) {
         EXPECT_EQ(LabelOf(refusal).Text(), "NOT ENOUGH GEMS");
         host->RunSeconds(0.6f);
         EXPECT_FALSE(isShown(refusal)) << refusal;
+        // Said again, and still in the air when the popup opens anew.
+        Tap(press);
+        Tap(close);
+        Tap(open);
+        EXPECT_FALSE(isShown(refusal)) << refusal << " on opening";
         Tap(close);
     }
 }
