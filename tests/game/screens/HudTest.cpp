@@ -237,7 +237,8 @@ TEST_F(HudTest, TheOptionsPanelLeavesTheKingAndTheCountdownInView) {
             if (!Shows(part)) continue;
             const ui::Box box = Element(part).ScreenBox();
             for (const char* control : {"Clock", "Kind", "Restart", "Skip"}) {
-                if (Shows(control)) EXPECT_FALSE(meet(box, Element(control).ScreenBox())) << part << " on " << control;
+                const bool covers = Shows(control) && meet(box, Element(control).ScreenBox());
+                EXPECT_FALSE(covers) << part << " on " << control;
             }
             EXPECT_FALSE(box.Contains(OnScreen(King().Tower().Position()))) << part << " on the king";
         }
