@@ -1,7 +1,5 @@
 #include "game/units/towers/TowerHealthHandler.h"
 #include "platform/core/Device.h"
-#include "platform/scene/World.h"
-#include "platform/ui/FlyingParticle.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/visual/Camera.h"
@@ -97,8 +95,8 @@ const TowerBase* TowerNearest(Vec2 point) {
     return nearest;
 }
 
-/// A full field of the last arena: loot in the air under the gear, the ribbon as a wave attacks, and a tower's
-/// options beside the countdown and beside the king.
+/// A full field of the last arena: the ribbon as a wave attacks, and a tower's options beside the countdown, the
+/// wave buttons and the king.
 void WatchABusyField(const std::string& prefix, const WindowlessOptions& options) {
     const int lastArena = int(ShippedContent().levels.LevelPrefabMap.size());
     Session session{options};
@@ -124,22 +122,6 @@ void WatchABusyField(const std::string& prefix, const WindowlessOptions& options
         session.Host().RunFrames();
     }
     camera.Take("wave-attacks");
-
-    // Loot on its way past the gear, if it passes it at all in a few minutes of play.
-    const ui::Rect* gear = Service<ui::Screen>().Find("SettingsButton");
-    int steps = 0;
-    bool isPassing = false;
-    player->PlayUntil([&] {
-        const ui::Box near = gear->ScreenBox().Inset(-gear->ScreenBox().size.x);
-        isPassing = std::ranges::any_of(Service<World>().FindAllActive<ui::FlyingParticle>(),
-                                        [&](const auto* loot) { return near.Contains(loot->ScreenCentre()); });
-        return isPassing || ++steps > 4000;
-    });
-    if (isPassing) {
-        camera.Take("loot-by-the-gear");
-    } else {
-        fmt::print("no loot passed the gear\n");
-    }
 
     player->PlayUntil(inCountdown);
     const Vec2 screen{Service<Device>().screenSize};
