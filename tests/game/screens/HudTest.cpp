@@ -225,7 +225,7 @@ TEST_F(HudTest, TheOptionsPanelLeavesTheKingAndTheCountdownInView) {
         const ui::Box overlap = a.Overlap(b);
         return overlap.size.x > 0 && overlap.size.y > 0;
     };
-    // Beside the countdown and the kinds of enemy under it, and just above the king.
+    // Under the top bar, beside the countdown and the kinds of enemy under it, and just above the king.
     for (const auto& [type, cell] : {std::pair{TowerType::Wall, Vec2i{0, 18}},
                                      {TowerType::Archer, {1, 18}},
                                      {TowerType::Archer, {6, 18}},
@@ -236,7 +236,7 @@ TEST_F(HudTest, TheOptionsPanelLeavesTheKingAndTheCountdownInView) {
         for (const char* part : {"Tag", "UpgradeTower", "SellTower"}) {
             if (!Shows(part)) continue;
             const ui::Box box = Element(part).ScreenBox();
-            for (const char* control : {"Clock", "Kind", "Restart", "Skip"}) {
+            for (const char* control : {"Clock", "Kind", "Restart", "Skip", "TopBar", "BottomBar"}) {
                 const bool covers = Shows(control) && meet(box, Element(control).ScreenBox());
                 EXPECT_FALSE(covers) << part << " on " << control;
             }

@@ -52,6 +52,7 @@ TowerOptions BuildTowerOptions(const HudFrame& hud) {
         .shortOfCoins = hud.texts.notEnoughCoins,
         .parts = {&tag, &upgrade.face, &sell.face},
         .keepClearOf = KeptClear(hud),
+        .bounds = &hud.view,
     });
     upgrade.button.clicked.Add(Bind(interactor, &TowerInteractor::OnUpgradeTowerClicked));
     sell.button.clicked.Add(Bind(interactor, &TowerInteractor::OnSellTowerClicked));

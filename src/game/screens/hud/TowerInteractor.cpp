@@ -126,21 +126,35 @@ void TowerInteractor::PopulateTowerOptionsPanel(const TowerBase& tower) {
 
 void TowerInteractor::MovePanelTo(const TowerBase& tower) {
     ui::Rect& panel = settings.TowerOptionsPanel;
-    const Vec2 half = panel.ScreenBox().size / 2.0f;
+    panel.MoveToScreenPoint(Camera::Main()->WorldToScreenPoint(tower.Position()));
     const Vec2 screen{Service<Device>().screenSize};
-    const Vec2 point = Camera::Main()->WorldToScreenPoint(tower.Position());
-    panel.MoveToScreenPoint(glm::clamp(point, half, screen - half));
-    // The tower stays in the gap between the upper buttons and Sell, so a step sideways still shows it.
-    for (int tries = 0; tries < 3; ++tries) {
-        const float step = SidestepFor(tower);
-        if (step == 0) break;
-        panel.MoveToScreenPoint(glm::clamp(panel.ScreenBox().centre + Vec2{step, 0}, half, screen - half));
+    const ui::Box room = settings.bounds ? settings.bounds->ScreenBox() : ui::Box{screen / 2.0f, screen};
+    const auto moveBy = [&panel](Vec2 by) { panel.MoveToScreenPoint(panel.ScreenBox().centre + by); };
+    moveBy(Within(room));
+    // The tower stays in the gap between the upper buttons and Sell, so a step sideways still shows it. Of the
+    // steps that clear one thing, the one that leaves least covered wins, and the shorter of two equal ones.
+    const Vec2 start = panel.ScreenBox().centre;
+    float best = Covered(tower), bestStep = 0;
+    for (const float step : Sidesteps(tower)) {
+        panel.MoveToScreenPoint(start + Vec2{step, 0});
+        moveBy({Within(room).x, 0});
+        const float covered = Covered(tower), taken = panel.ScreenBox().centre.x - start.x;
+        if (covered < best || (covered == best && std::abs(taken) < std::abs(bestStep))) {
+            best = covered;
+            bestStep = taken;
+        }
     }
+    panel.MoveToScreenPoint(start + Vec2{bestStep, 0});
 }
 
-float TowerInteractor::SidestepFor(const TowerBase& tower) const {
-    std::vector<ui::Box> parts, clear;
+std::vector<ui::Box> TowerInteractor::ShownParts() const {
+    std::vector<ui::Box> parts;
     for (const ui::Rect* part : settings.parts) AddShownBoxes(*part, parts);
+    return parts;
+}
+
+std::vector<ui::Box> TowerInteractor::KeptClear(const TowerBase& tower) const {
+    std::vector<ui::Box> clear;
     for (const ui::Rect* control : settings.keepClearOf) AddShownBoxes(*control, clear);
     const TowerHealthHandler* king = TowerHealthHandler::KingTowerInstance();
     if (king && &king->Tower() != &tower) {
@@ -152,15 +166,40 @@ float TowerInteractor::SidestepFor(const TowerBase& tower) const {
         // His keep stands a tile wide and rises above its tile.
         clear.push_back({centre + Vec2{0, reach / 2}, Vec2{2 * reach, 3 * reach}});
     }
-    for (const ui::Box& part : parts) {
-        for (const ui::Box& control : clear) {
+    return clear;
+}
+
+Vec2 TowerInteractor::Within(const ui::Box& room) const {
+    const std::vector<ui::Box> parts = ShownParts();
+    if (parts.empty()) return Vec2{0};
+    Vec2 low = parts.front().Min(), high = parts.front().Max();
+    for (const ui::Box& part : parts) low = glm::min(low, part.Min()), high = glm::max(high, part.Max());
+    // Too big for the room, it keeps its top in it, where the tower's name is.
+    const Vec2 up = glm::max(room.Min() - low, Vec2{0}), down = glm::min(room.Max() - high, Vec2{0});
+    return {up.x + down.x, down.y != 0 ? down.y : up.y};
+}
+
+std::vector<float> TowerInteractor::Sidesteps(const TowerBase& tower) const {
+    std::vector<float> steps;
+    for (const ui::Box& part : ShownParts()) {
+        for (const ui::Box& control : KeptClear(tower)) {
             if (!Meet(part, control)) continue;
-            // Away from it, by the shorter way.
-            const float right = control.Max().x - part.Min().x, left = part.Max().x - control.Min().x;
-            return right < left ? right : -left;
+            steps.push_back(control.Max().x - part.Min().x);
+            steps.push_back(control.Min().x - part.Max().x);
         }
     }
-    return 0;
+    return steps;
+}
+
+float TowerInteractor::Covered(const TowerBase& tower) const {
+    float covered = 0;
+    for (const ui::Box& part : ShownParts()) {
+        for (const ui::Box& control : KeptClear(tower)) {
+            const ui::Box overlap = part.Overlap(control);
+            covered += overlap.size.x * overlap.size.y;
+        }
+    }
+    return covered;
 }
 
 void TowerInteractor::AdvanceIntroduction() const {
