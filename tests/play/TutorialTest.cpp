@@ -3,6 +3,7 @@
 #include "game/progression/RuneTracker.h"
 #include "game/screens/hud/TowerInteractor.h"
 #include "game/screens/hud/TowerSpawnButton.h"
+#include "game/screens/tutorial/Spotlight.h"
 #include "game/screens/tutorial/TutorialHand.h"
 #include "game/waves/EnemySpawner.h"
 #include "platform/storage/Preferences.h"
@@ -53,6 +54,14 @@ protected:
             return overlap.x > 1 && overlap.y > 1;
         };
         const ui::Box bubble = box("TutorialBubble");
+        for (const char* background : {"Spotlight", "ClearSpotlight"}) {
+            const auto* spotlight = Service<ui::Screen>().Find(background);
+            if (!spotlight || !spotlight->IsVisible()) continue;
+            if (const auto frame = static_cast<const Spotlight*>(spotlight)->FrameOnScreen()) {
+                const ui::Box screen{Vec2{Service<Device>().screenSize} / 2.0f, Vec2{Service<Device>().screenSize}};
+                EXPECT_EQ(screen.Overlap(*frame), *frame) << "the frame runs off the screen";
+            }
+        }
         if (Shows("TapHint")) {
             // It beats a little.
             const ui::Box hint = box("TapHint").Inset(2);
@@ -66,6 +75,11 @@ protected:
             if (Shows(tab)) needed.emplace_back(tab, box(tab));
         }
         for (const auto& [name, under] : needed) EXPECT_FALSE(covers(bubble, under)) << "the bubble covers " << name;
+        // A card that the step keeps the finger from looks out of use, and one that it leaves free does not.
+        for (const auto* card : Service<World>().FindAllActive<TowerSpawnButton>()) {
+            const bool isFree = Service<ui::Screen>().CanTap(card->Element());
+            EXPECT_EQ(card->Element().Grey() > 0, !isFree) << card->Object().name << " during: " << Said();
+        }
         const SceneObject* hand = Service<ui::Screen>().Find("TutorialHand") ? &The<TutorialHand>().Object() : nullptr;
         if (hand && Shows("UpgradeTower")) {
             const ui::Box picture = hand->FindChild("Picture")->Get<ui::Rect>().ScreenBox();

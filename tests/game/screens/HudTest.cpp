@@ -218,6 +218,38 @@ TEST_F(HudTest, TheOptionsPanelTradesAtThePricesOfTheTowerAsItIsNow) {
     EXPECT_FALSE(Shows("TowerOptions"));
 }
 
+TEST_F(HudTest, TheOptionsPanelLeavesTheKingAndTheCountdownInView) {
+    options.screenSize = {540, 1260};
+    std::vector<std::string> field(19, ".......");
+    field.front() = "...1...";
+    field.back() = "...K...";
+    Play(field);
+    host->RunSeconds(1);
+    ASSERT_TRUE(Shows("WaveTimer") && Shows("Kind"));
+    const auto meet = [](const ui::Box& a, const ui::Box& b) {
+        const ui::Box overlap = a.Overlap(b);
+        return overlap.size.x > 0 && overlap.size.y > 0;
+    };
+    // Under the top bar, beside the countdown and the kinds of enemy under it, and just above the king.
+    for (const auto& [type, cell] : {std::pair{TowerType::Wall, Vec2i{0, 18}},
+                                     {TowerType::Archer, {1, 18}},
+                                     {TowerType::Archer, {6, 18}},
+                                     {TowerType::Archer, {3, 1}}}) {
+        OpenOptions(*Place(type, cell));
+        host->RunFrames();
+        ASSERT_TRUE(Shows("TowerOptions"));
+        for (const char* part : {"Tag", "UpgradeTower", "SellTower"}) {
+            if (!Shows(part)) continue;
+            const ui::Box box = Element(part).ScreenBox();
+            for (const char* control : {"Clock", "Kind", "Restart", "Skip", "TopBar", "BottomBar"}) {
+                const bool covers = Shows(control) && meet(box, Element(control).ScreenBox());
+                EXPECT_FALSE(covers) << part << " on " << control;
+            }
+            EXPECT_FALSE(box.Contains(OnScreen(King().Tower().Position()))) << part << " on the king";
+        }
+    }
+}
+
 TEST_F(HudTest, UpgradeAllRaisesWhatCanRiseUntilItsPricesRunOut) {
     content.hud.upgradeAll.upgradeData = {false, {100, 250}};
     Play(kField);
@@ -284,9 +316,21 @@ TEST_F(HudTest, EveryUpgradeThatTheCoinsDoNotCoverLooksUnavailableAndSaysWhy) {
         EXPECT_GT(Element(refusal).ScreenBox().size.x, 0) << refusal;
         EXPECT_EQ(LabelIn(refusal, "Line").Text(), "Not enough coins");
         EXPECT_EQ(Coins(), 49);
+        // As long as a refused drop's line.
+        host->RunSeconds(2);
+        EXPECT_GT(Element(refusal).ScreenBox().size.x, 0) << refusal;
+        host->RunSeconds(0.6f);
+        EXPECT_EQ(Element(refusal).ScreenBox().size.x, 0) << refusal;
         if (!open.empty()) Tap("CloseUpgrades");
     }
     EXPECT_EQ(archer.CurrentLevel(), 0);
+    // A refusal still in the air is about the tower that it was said over.
+    TowerBase& other = *Place(TowerType::Archer, {4, 3});
+    OpenOptions(archer);
+    Tap("UpgradeTower");
+    OpenOptions(other);
+    host->RunFrames();
+    EXPECT_EQ(Element("UpgradeRefusal").ScreenBox().size.x, 0);
     SetCoins(1000);
     host->RunFrames();
     EXPECT_EQ(Element("UpgradeTower").Grey(), 0);
@@ -485,6 +529,60 @@ TEST_F(HudTest, AnOfferOwedWhenTheMatchEndsIsNeverShown) {
         EXPECT_TRUE(isPaused) << isWin << isPicked;
         EXPECT_EQ(resumes, 0) << isWin << isPicked;
     }
+}
+
+TEST_F(HudTest, TheKingsLastWordsAreTheSameHoweverHeFallsAndLeaveTheCountersInView) {
+    const auto felled = {+[] { King().TakeDamage(Damage{.Value = King().GetHealth()}); },
+                         +[] { EventController::TriggerEvent(EventID::KING_TAKE_DAMAGE, King().GetHealth()); }};
+    for (const auto fell : felled) {
+        Play(kField);
+        EXPECT_FALSE(Shows("KingLastWords"));
+        fell();
+        host->RunFrames();
+        ASSERT_FALSE(King().IsAlive());
+        EXPECT_TRUE(Shows("KingLastWords"));
+        EXPECT_EQ(LabelIn("KingLastWords", "Line").Text(), "End of an era. Long live the new king.");
+        EXPECT_EQ(TextOf("KingHealthText"), "0");
+        const ui::Box words = Element("KingLastWords").ScreenBox();
+        for (const char* counter : {"Coins", "Gems", "KingHealth"}) {
+            const ui::Box overlap = words.Overlap(Element(counter).ScreenBox());
+            EXPECT_FALSE(overlap.size.x > 0 && overlap.size.y > 0) << counter;
+        }
+        EXPECT_GE(words.Min().x, 0);
+        EXPECT_LE(words.Max().x, float(Service<Device>().screenSize.x));
+    }
+}
+
+TEST_F(HudTest, TheUpgradeDrawerClosesWhenTheMatchIsLost) {
+    Play(kField);
+    Tap("OpenUpgrades");
+    host->RunSeconds(0.5f);
+    ASSERT_TRUE(Shows("CloseUpgrades"));
+    King().TakeDamage(King().GetHealth());
+    host->RunSeconds(content.project.GameOverDelay + 1);
+    EXPECT_TRUE(Shows("LosePanel"));
+    EXPECT_FALSE(Shows("CloseUpgrades"));
+}
+
+TEST_F(HudTest, TheCountdownsRibbonComesInWithTheTextItWillShow) {
+    Play(kField, Waves({R"({"enemy": "SMALL"})", R"({"enemy": "SMALL"})"}, 5));
+    const ui::Rect& ribbon = Element("WaveRibbon");
+    float opacity = 0;
+    std::optional<std::string> comingIn;
+    int entrances = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        host->RunFrames();
+        const std::string& text = TextOf("RibbonText");
+        const float now = ribbon.IsVisible() ? ribbon.Opacity() : 0;
+        if (opacity == 0 && now > 0) comingIn = text, ++entrances;
+        if (comingIn && now < 1 && text != *comingIn) {
+            ADD_FAILURE() << "frame " << frame << ": '" << *comingIn << "' and then '" << text << "'";
+            comingIn = text;
+        }
+        if (now >= 1) comingIn.reset();
+        opacity = now;
+    }
+    EXPECT_GE(entrances, 3) << "the first countdown, the first attack and the second countdown";
 }
 
 TEST_F(HudTest, TheWavesAreCountedDownPaidAndCanBeRestarted) {
@@ -747,7 +845,7 @@ TEST_F(HudTest, LootFliesOverItsCountersAndUnderEveryOtherControl) {
     const auto orderOf = [](const SceneObject* object) { return object->FindInParents<ui::Canvas>()->Order(); };
     const int loot = orderOf(&flying[0]->Object());
     EXPECT_EQ(orderOf(named("TopBar")), loot);
-    for (const char* control : {"WaveTimer", "Skip", "BottomBar", "TowerOptions"}) {
+    for (const char* control : {"WaveTimer", "Skip", "BottomBar", "TowerOptions", "SettingsButton"}) {
         EXPECT_GT(orderOf(named(control)), loot) << control;
     }
 }

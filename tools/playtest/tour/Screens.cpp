@@ -245,7 +245,8 @@ void FollowALoser(const std::string& prefix, const WindowlessOptions& options) {
 
 void PhotographScreens(const std::string& directory, Vec2i windowSize, Vec2i screenSize) {
     const std::string prefix = fmt::format("{}/{}x{}-", directory, windowSize.x, windowSize.y);
-    for (const auto leg : {PhotographLoading, FollowANewcomer, FollowAVeteran, FollowAPauper, FollowALoser}) {
+    for (const auto leg :
+         {PhotographLoading, FollowANewcomer, FollowAVeteran, FollowAPauper, FollowALoser, PhotographDetails}) {
         leg(prefix, {.screenSize = screenSize});
     }
 }

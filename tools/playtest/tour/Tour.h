@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/host/WindowlessHost.h"
 
 #include <string>
 
@@ -9,6 +10,9 @@ namespace Playtest::Tour {
 
 /// Every screen, popup and tutorial step, on the screen that a window of that size gives the game.
 void PhotographScreens(const std::string& directory, Vec2i windowSize, Vec2i screenSize);
+/// What the screens say in the moments that test them: prices out of reach, refusals once read, the king's fall,
+/// a busy field. Each picture's name follows `prefix`.
+void PhotographDetails(const std::string& prefix, const WindowlessOptions& options);
 /// Each arena in mid-battle, and the last one again on a tall screen at its full size.
 void PhotographArenas(const std::string& directory);
 /// Each arena early in its match, on the screen that a window of that size gives the game.

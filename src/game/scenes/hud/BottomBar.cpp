@@ -1,6 +1,7 @@
 #include "game/scenes/hud/BottomBar.h"
 
 #include "game/save/GameDataManager.h"
+#include "game/screens/hud/CloseAtGameOver.h"
 #include "game/screens/hud/InGameBottomBar.h"
 #include "game/screens/hud/TowerUpgradeAll.h"
 #include "game/screens/hud/TowerUpgradePanel.h"
@@ -147,6 +148,7 @@ Window& BuildUpgradeDrawer(const HudFrame& hud) {
     });
     Rect& body = drawer.AddChild("Body", TopBand(height, 0, 6));
     Window& window = Window::AddTo(drawer, body);
+    CloseAtGameOver(window);
     body.AddChild<Label>("Title", TopBand(40, 14, 70), hud.theme.GoldText(26), hud.texts.upgradeByType.title);
     hud.theme.IconButton(body, "CloseUpgrades", At(kTopRight, {-8, -9}, {50, 50}), Tone::Danger, {"close"},
                          WithClick(Bind(window, &Window::TurnOff)));

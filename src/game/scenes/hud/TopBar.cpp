@@ -19,15 +19,22 @@ ProgressBar& AddBar(const HudFrame& hud, Rect& parent, std::string name, Placeme
     return parent.AddChild<ProgressBar>(std::move(name), where, style);
 }
 
+/// Built after the second row, which his last words cover when he falls: neither the experience nor the waves
+/// matter then, and the counters above them stay in view.
 void BuildKingHealth(const HudFrame& hud, Rect& bar) {
     auto& health = AddBar(hud, bar, "KingHealth", At(kTopLeft, {324, kFirstRow}, {140, 38}), Tone::Danger);
     health.style.trail = kWhite;
     auto& crown = health.AddChild<Image>("Crown", Around(kLeft, {10, 2}, {48, 48}), Sprite{"crown"});
+    const PanelStyle plate{hud.theme.colors.ink.WithAlpha(0.92f), 22, 3, hud.theme.colors[Tone::Danger].face.top};
+    auto& banner = bar.AddChild<Panel>("KingLastWords", Fill(), plate);
+    // Over the level badge and the skull too, which stand out of their bars.
+    banner.SetPlace({kTopLeft, kTopRight, kTopLeft, {10, kSecondRow + 7}, {-20, 44}});
     hud.logic.Add<KingHealthView>(KingHealthView::Settings{
         .bar = health,
         .label = health.AddChild<Label>("KingHealthText", Fill(36, 0, 12, 0), hud.theme.Text(23)),
         .hurtFeedback = AddPulse(crown, 0.4f),
-        .widened = At(kTopLeft, {18, kFirstRow}, {446, 38}),
+        .lastWordsBanner = banner,
+        .lastWords = banner.AddChild<Label>("Line", Fill(14, 0, 14, 3), hud.theme.Text(21)),
     });
 }
 
@@ -44,15 +51,18 @@ TopBar BuildTopBar(const HudFrame& hud) {
         theme.CurrencyPill(bar, "Coins", At(kTopLeft, {18, kFirstRow}, {146, 38}), CurrencyType::CURRENCY_COIN);
     const Pill gems =
         theme.CurrencyPill(bar, "Gems", At(kTopLeft, {182, kFirstRow}, {120, 38}), CurrencyType::CURRENCY_GEM);
-    BuildKingHealth(hud, bar);
+    // Over the loot that flies past it, like every control but the counters that the loot flies into.
+    Rect& over = hud.screen.AddChild("TopControls");
+    hud.Follow(over, [height = hud.topBarHeight](BarHeights bars) { return TopBand(height, bars.top - height); });
     Button& gear =
-        BuildSettings(bar, At(kTopRight, {-10, -6}, {54, 54}), hud.popups, hud.content, SettingsPlace::Match);
+        BuildSettings(over, At(kTopRight, {-10, -6}, {54, 54}), hud.popups, hud.content, SettingsPlace::Match);
 
     auto& experience = AddBar(hud, bar, "Experience", At(kTopLeft, {30, kSecondRow - 3}, {226, 24}), Tone::Epic);
     Label& level = hud.LevelBadge(experience, Around(kLeft, {2, 0}, {38, 38}));
     Rect& badge = level.Object().Parent()->Get<Rect>();
     auto& waves = AddBar(hud, bar, "Waves", At(kTopRight, {-12, kSecondRow - 1}, {236, 28}), Tone::Good);
     waves.AddChild<Image>("Skull", Around(kLeft, {2, 0}, {38, 38}), Sprite{"skull"});
+    BuildKingHealth(hud, bar);
 
     hud.logic.Add<CurrencyUIHandler>(CurrencyUIHandler::Settings{
         .coinText = coins.count,

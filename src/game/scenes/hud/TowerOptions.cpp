@@ -18,6 +18,15 @@ LabelledButton PricedButton(const HudFrame& hud, Rect& panel, std::string name, 
     return {face, face.Object().Add<Button>(), price};
 }
 
+/// The countdown with the kinds of enemy that come next, and the buttons beside it.
+std::vector<Rect*> KeptClear(const HudFrame& hud) {
+    std::vector<Rect*> controls;
+    for (const char* name : {"WaveTimer", "WaveButtons"}) {
+        if (SceneObject* control = hud.screen.Object().FindChild(name)) controls.push_back(&control->Get<Rect>());
+    }
+    return controls;
+}
+
 }  // namespace
 
 TowerOptions BuildTowerOptions(const HudFrame& hud) {
@@ -41,6 +50,9 @@ TowerOptions BuildTowerOptions(const HudFrame& hud) {
         .SellCostText = sell.label,
         .upgradeRefusal = &theme.RefusalNote(panel, "UpgradeRefusal", At(kTop, {0, 36}, {200, 36})),
         .shortOfCoins = hud.texts.notEnoughCoins,
+        .parts = {&tag, &upgrade.face, &sell.face},
+        .keepClearOf = KeptClear(hud),
+        .bounds = &hud.view,
     });
     upgrade.button.clicked.Add(Bind(interactor, &TowerInteractor::OnUpgradeTowerClicked));
     sell.button.clicked.Add(Bind(interactor, &TowerInteractor::OnSellTowerClicked));

@@ -52,8 +52,7 @@ UiRunePopup& BuildRunePopup(ui::Rect& canvas, const Content& content) {
         theme.TextButton(body, "RuneAction", ui::At(ui::kBottom, {0, 34}, {240, 78}), Tone::Accent, "");
     auto& description = body.AddChild<ui::Label>("Description", ui::TopBand(66, 394, 36), theme.Prose(23));
     // Between the description and the button, so that it hides neither.
-    auto& bubble =
-        body.AddChild<ui::Panel>("ToolTip", ui::At(ui::kBottom, {0, 120}, {400, 56}), theme.Slab(Tone::Danger));
+    Refusal& toolTip = theme.RefusalNote(body, "ToolTip", ui::At(ui::kBottom, {0, 120}, {400, 56}));
     ui::Button& close = theme.CloseButton(body, "RuneClose", {});
 
     auto& popup = frame.scrim.Object().Add<UiRunePopup>(UiRunePopup::Settings{
@@ -67,9 +66,7 @@ UiRunePopup& BuildRunePopup(ui::Rect& canvas, const Content& content) {
         .equipButtonText = action.label,
         .costText = action.face.AddChild<ui::Label>("Price", action.label.Place(), theme.Text(33)),
         .actionButton = action.face,
-        .toolTip = bubble.AddChild<ui::Label>("ToolTipText", ui::Fill(14, 0, 14, 4), theme.Text(28)),
-        .toolTipBubble = bubble,
-        .toolTipDuration = 1.6f,
+        .toolTip = toolTip,
         .rarityBGImage = stage,
         .runeItem = BuildRuneCard(stage, "Rune", ui::At(ui::kBottom, {0, 18}, {168, 198}), content),
         .closeButton = close.Element(),

@@ -63,7 +63,8 @@ TalentCell& BuildCell(ui::Rect& tree, ui::Rect& lines, const Content& content, c
 
     const ui::Placement foot = ui::Around(ui::kBottom, {0, 2}, {84, 32});
     auto& tag = card.AddChild<ui::Panel>("PriceTag", foot, ui::PanelStyle{theme.colors.ink, 16});
-    ShowTalentPrice(tag.AddChild<ui::Label>("Price", ui::Fill(6), theme.Text(21)), talent, content.menu.talents.free);
+    auto& price = tag.AddChild<ui::Label>("Price", ui::Fill(6), theme.Text(21));
+    ShowTalentPrice(price, talent, content.menu.talents.free);
 
     auto& view = cell.Object().Add<TalentCell>(TalentCell::Settings{
         .data = talent,
@@ -74,6 +75,7 @@ TalentCell& BuildCell(ui::Rect& tree, ui::Rect& lines, const Content& content, c
         .haloImage = halo,
         .lockMark = card.AddChild<ui::Image>("Lock", ui::Around(ui::kTopRight, {-10, -10}, {38, 38}), Sprite{"lock"}),
         .priceTag = tag,
+        .price = price,
         .boughtMark = card.AddChild<ui::Image>("Tick", ui::Around(ui::kBottom, {0, 6}, {44, 44}), Sprite{"check"}),
         .links = std::move(links),
     });

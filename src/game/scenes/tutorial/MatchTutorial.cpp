@@ -5,6 +5,7 @@
 #include "game/kit/Layers.h"
 #include "game/progression/FTUEController.h"
 #include "game/scenes/tutorial/TutorialOverlay.h"
+#include "game/screens/tutorial/CardFence.h"
 #include "game/screens/tutorial/FTUE_GridBlocker.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -102,12 +103,14 @@ TargetFinders OptionsFinders(const TowerOptions& options) {
 
 void BuildMatchTutorial(SceneObject& root, const HudFrame& hud, const MatchTargets& targets) {
     const int stage = FTUEController::Instance()->GetCurrentIndex();
+    UiFTUE* overlay = nullptr;
     if (stage == FTUEData::kFirstMatchStage) {
-        BuildTutorialOverlay(root, hud.content, {{stage}},
-                             FirstMatchFinders(hud, targets, BuildGridBlocker(root, hud)));
+        overlay = &BuildTutorialOverlay(root, hud.content, {{stage}},
+                                        FirstMatchFinders(hud, targets, BuildGridBlocker(root, hud)));
     } else if (stage == FTUEData::kTowerOptionsStage) {
-        BuildTutorialOverlay(root, hud.content, {{stage}}, OptionsFinders(targets.options));
+        overlay = &BuildTutorialOverlay(root, hud.content, {{stage}}, OptionsFinders(targets.options));
     }
+    if (overlay) hud.logic.Add<CardFence>(*overlay, targets.cards);
 }
 
 }  // namespace Orvane::Valdrost

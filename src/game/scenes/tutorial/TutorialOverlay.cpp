@@ -28,8 +28,8 @@ TutorialHand& BuildHand(Rect& canvas, const Content& content) {
 
 }  // namespace
 
-void BuildTutorialOverlay(SceneObject& root, const Content& content, std::vector<UiFTUE::Stage> stages,
-                          TargetFinders targets) {
+UiFTUE& BuildTutorialOverlay(SceneObject& root, const Content& content, std::vector<UiFTUE::Stage> stages,
+                             TargetFinders targets) {
     const Theme theme{content.theme};
     const Color veil = theme.colors.scrim.WithAlpha(0.6f), gold = theme.colors.goldText.bottom;
     Canvas& canvas = Canvas::Create(root, "Tutorial canvas", kTutorialCanvas);
@@ -61,6 +61,7 @@ void BuildTutorialOverlay(SceneObject& root, const Content& content, std::vector
         .tapAnywhereArming = tapAnywhere.Object().Add<ui::Arming>(tapAnywhere),
     });
     tapAnywhere.Object().Add<Button>(Bind(overlay, &UiFTUE::OnClickAnywhere), 1.0f);
+    return overlay;
 }
 
 }  // namespace Orvane::Valdrost

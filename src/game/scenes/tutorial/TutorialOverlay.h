@@ -6,7 +6,7 @@
 namespace Orvane::Valdrost {
 
 /// The tutorial's veil, hand and speech bubble, over everything else of a scene that has these stages and targets.
-void BuildTutorialOverlay(SceneObject& root, const Content& content, std::vector<UiFTUE::Stage> stages,
-                          TargetFinders targets);
+UiFTUE& BuildTutorialOverlay(SceneObject& root, const Content& content, std::vector<UiFTUE::Stage> stages,
+                             TargetFinders targets);
 
 }  // namespace Orvane::Valdrost

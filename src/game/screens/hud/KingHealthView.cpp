@@ -10,13 +10,14 @@ void KingHealthView::OnFrame(float) {
     const float health = king->GetHealthPercentage();
     if (!std::exchange(isConnected, true)) {
         king->ShowHealthOn(settings.label);
+        king->ShowLastWordsOn(settings.lastWords);
         settings.bar.JumpTo(health);
     }
+    settings.lastWordsBanner.SetVisible(!settings.lastWords.Text().empty());
     if (health == settings.bar.Value()) return;
 
     if (health < settings.bar.Value()) settings.hurtFeedback.Play();
     settings.bar.SetValue(health);
-    if (settings.label.Text().find(' ') != std::string::npos) settings.bar.SetPlace(settings.widened);
 }
 
 }  // namespace Orvane::Valdrost

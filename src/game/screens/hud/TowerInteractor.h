@@ -24,6 +24,12 @@ public:
         /// Says `shortOfCoins` when an upgrade that the coins do not cover is pressed.
         Refusal* upgradeRefusal = nullptr;
         std::string_view shortOfCoins;
+        /// The parts of the panel that must leave the king and `keepClearOf` in view, where they are shown.
+        std::vector<ui::Rect*> parts;
+        /// Controls over the field, such as the countdown and the kinds of enemy in the next wave.
+        std::vector<ui::Rect*> keepClearOf;
+        /// What shows of the panel stays in it: the field between the bars. The screen when null.
+        ui::Rect* bounds = nullptr;
     };
 
     explicit TowerInteractor(const Settings& inSettings) : settings(inSettings) {}
@@ -49,6 +55,16 @@ private:
     void ToggleUpgradePanel(bool isActive) const { settings.UpgradePanel.SetVisible(isActive); }
     void PopulateTowerOptionsPanel(const TowerBase& tower);
     void MovePanelTo(const TowerBase& tower);
+    /// On screen, where the panel is now.
+    std::vector<ui::Box> ShownParts() const;
+    /// What the panel must leave in view, on screen.
+    std::vector<ui::Box> KeptClear(const TowerBase& tower) const;
+    /// How far the panel must move for what shows of it to lie in the room.
+    Vec2 Within(const ui::Box& room) const;
+    /// The steps sideways that would each clear one of the things that the panel covers now.
+    std::vector<float> Sidesteps(const TowerBase& tower) const;
+    /// How much of what must stay in view the panel covers now, in square pixels.
+    float Covered(const TowerBase& tower) const;
     void AdvanceIntroduction() const;
 
     Settings settings;

@@ -42,7 +42,8 @@ void TowerSpawnButton::OnStart() {
 
 void TowerSpawnButton::OnFrame(float) {
     TintPrice(settings.coinCost, IsAffordable());
-    settings.towerImage.SetGrey(IsAffordable() ? 0.0f : 0.85f);
+    settings.towerImage.SetGrey(IsAffordable() && !fencedOff ? 0.0f : 0.85f);
+    Element().SetGrey(fencedOff ? kUnaffordableGrey : 0.0f);
 }
 
 void TowerSpawnButton::OnPointerDown(const Finger& finger) {

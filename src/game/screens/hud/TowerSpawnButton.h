@@ -34,6 +34,8 @@ public:
     TowerType Type() const { return currentTowerType; }
     bool IsAffordable() const;
     void OnButtonPressed();
+    /// Looks out of use while something keeps the finger from it, whatever the coins.
+    void ShowFencedOff(bool isFencedOff) { fencedOff = isFencedOff; }
 
 private:
     void OnStart() override;
@@ -45,6 +47,7 @@ private:
     Settings settings;
     TowerType currentTowerType = TowerType::Archer;
     int coinCostValue = 0;
+    bool fencedOff = false;
 };
 
 }  // namespace Orvane::Valdrost

@@ -81,10 +81,11 @@ Routine UiWaveTimer::DelayedWaveOut(float delay) const {
 
 Routine UiWaveTimer::DelayedAnimIn() const {
     co_await Seconds{0.1f};
+    // The ribbon comes in with what it is to say, and not with the last of the countdown.
+    SetIncomingText();
     settings.animator.SetTrigger(ANIM_IN_KEY);
     co_await Utilities::WaitForFrameEnds(2);
     settings.containerRibbon.SetVisible(true);
-    SetIncomingText();
     co_await DelayedWaveOut(settings.authored.waveOneDuration);
 }
 

@@ -3,12 +3,23 @@
 #include "game/kit/AudioHandler.h"
 #include "game/progression/FTUEController.h"
 #include "game/save/GameDataManager.h"
+#include "game/screens/theme/PriceLabel.h"
 
 namespace Orvane::Valdrost {
 
 void TalentCell::OnStart() {
     SetupCell();
     EventController::StartListening(EventID::EVENT_TALENT_PURCHASED_UI_UPDATE, Bind(*this, &TalentCell::UpdateUI));
+}
+
+void TalentCell::OnEnable() {
+    // Gems can come and go while the tree is open, and its prices follow.
+    subscriptions.Listen(EventID::EVENT_CURRENCY_UPDATED, Bind(*this, &TalentCell::TintPrice));
+    TintPrice();
+}
+
+void TalentCell::TintPrice() const {
+    Orvane::Valdrost::TintPrice(settings.price, CanPay(settings.data.SinkCoinType, settings.data.Cost));
 }
 
 void TalentCell::SetupCell() {
@@ -27,6 +38,7 @@ void TalentCell::SetupCell() {
     settings.lockMark.SetVisible(!bought && isLocked);
     settings.priceTag.SetVisible(!bought);
     settings.boughtMark.SetVisible(bought);
+    TintPrice();
     for (const Link& link : settings.links)
         link.litLine.SetVisible(std::ranges::count(purchased, link.prerequisite) > 0);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/catalog/TalentInfoSO.h"
+#include "game/kit/EventController.h"
 #include "platform/core/Signal.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 
 namespace Orvane::Valdrost {
@@ -25,6 +27,8 @@ public:
         ui::Rect& haloImage;
         ui::Rect& lockMark;
         ui::Rect& priceTag;
+        /// On the tag; red while the player cannot pay it.
+        ui::Label& price;
         ui::Rect& boughtMark;
         std::vector<Link> links;
     };
@@ -43,9 +47,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override { subscriptions.Clear(); }
     void UpdateUI() { SetupCell(); }
+    void TintPrice() const;
 
     Settings settings;
+    Subscriptions subscriptions;
     bool isLocked = true;
 };
 

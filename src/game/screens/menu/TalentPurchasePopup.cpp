@@ -17,6 +17,8 @@ void ShowTalentPrice(ui::Label& label, const TalentInfoSO& talent, std::string_v
 
 void TalentPurchasePopup::OpenPopupWithData(const TalentInfoSO& obj, bool inCanBuy, bool bought) {
     settings.popup.TurnOn();
+    // A refusal still in the air was about another talent.
+    settings.refusal.Hide();
     settings.title.SetText(obj.DisplayTitle);
     settings.description.SetText(obj.DisplayText);
     settings.displayImage.sprite = obj.DisplaySprite;

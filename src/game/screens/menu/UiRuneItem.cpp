@@ -22,6 +22,19 @@ void UiRuneItem::Init(const PlayerRune& rune, bool forceActive) {
     settings.rarityText.SetText(data.runeName);
     settings.inUseRarityText.SetText(data.runeName);
     ShowPrice(settings.costText, CurrencyType::CURRENCY_GEM, data.runeCost);
+    TintPrice();
+}
+
+void UiRuneItem::OnEnable() {
+    // Gems can come and go while the grid is open, and its prices follow.
+    subscriptions.Listen(EventID::EVENT_CURRENCY_UPDATED, Bind(*this, &UiRuneItem::TintPrice));
+    TintPrice();
+}
+
+void UiRuneItem::TintPrice() const {
+    if (playerRune.rune) {
+        Orvane::Valdrost::TintPrice(settings.costText, CanPay(CurrencyType::CURRENCY_GEM, playerRune.rune->runeCost));
+    }
 }
 
 void UiRuneItem::OnClickRune() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/kit/EventController.h"
 #include "game/progression/RuneInventory.h"
 #include "platform/core/Signal.h"
 #include "platform/ui/Image.h"
@@ -36,8 +37,13 @@ public:
     const PlayerRune& Rune() const { return playerRune; }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override { subscriptions.Clear(); }
+    void TintPrice() const;
+
     Settings settings;
     PlayerRune playerRune;
+    Subscriptions subscriptions;
 };
 
 }  // namespace Orvane::Valdrost

@@ -37,8 +37,7 @@ void UiRunePopup::Init() {
     if (color != settings.runeData.pRuneRarityColorMap.end()) {
         settings.rarityBGImage.style.fill = {color->second.Shaded(0.55f), color->second};
     }
-    Tween::Cancel(tooltipTween);
-    settings.toolTipBubble.Object().SetLocalScale(Vec3{0});
+    settings.toolTip.Hide();
     UpdateCloseButton();
 }
 
@@ -93,18 +92,8 @@ void UiRunePopup::Purchase() {
 
 void UiRunePopup::ShowNotKept() { ShowToolTip(settings.texts.notKept); }
 
-void UiRunePopup::RefuseUnaffordable() {
-    ShowToolTip(settings.texts.notEnoughGems);
-    Tween::Cancel(priceShake);
-    priceShake = ShakePrice(settings.costText);
-}
+void UiRunePopup::RefuseUnaffordable() { settings.toolTip.Say(settings.texts.notEnoughGems, settings.costText); }
 
-void UiRunePopup::ShowToolTip(std::string_view text) {
-    SceneObject& bubble = settings.toolTipBubble.Object();
-    Tween::Cancel(tooltipTween);
-    settings.toolTip.SetText(text);
-    bubble.SetLocalScale(Vec3{1});
-    tooltipTween = Tween::Scale(bubble, Vec3{0}, {settings.toolTipDuration, Ease::InQuart});
-}
+void UiRunePopup::ShowToolTip(std::string_view text) { settings.toolTip.Say(text); }
 
 }  // namespace Orvane::Valdrost

@@ -2,6 +2,7 @@
 
 #include "game/catalog/MenuContent.h"
 #include "game/screens/menu/UiRuneItem.h"
+#include "game/screens/theme/PriceLabel.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Window.h"
 
@@ -23,10 +24,8 @@ public:
         ui::Label& costText;
         /// Looks unavailable while the gems do not cover the price.
         ui::Rect& actionButton;
-        /// The text, in a bubble that shrinks away.
-        ui::Label& toolTip;
-        ui::Rect& toolTipBubble;
-        float toolTipDuration = 0;
+        /// Says why the button did nothing, as every refusal does.
+        Refusal& toolTip;
         ui::Panel& rarityBGImage;
         UiRuneItem& runeItem;
         ui::Rect& closeButton;
@@ -63,7 +62,6 @@ private:
     Settings settings;
     Action onClickEquip;
     PlayerRune currentPlayerRune;
-    TweenId tooltipTween{}, priceShake{};
     bool canEquip = false;
 };
 

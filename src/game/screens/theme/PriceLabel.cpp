@@ -1,5 +1,7 @@
 #include "game/screens/theme/PriceLabel.h"
 
+#include "game/progression/CurrencyManager.h"
+
 namespace Orvane::Valdrost {
 
 std::string_view IconName(CurrencyType currency) {
@@ -10,6 +12,10 @@ std::string_view IconName(CurrencyType currency) {
         case CurrencyType::NULL_: break;
     }
     return {};
+}
+
+bool CanPay(CurrencyType currency, int price) {
+    return CurrencyManager::Instance()->CheckHasCoinForSink(price, currency);
 }
 
 void TintPrice(ui::Label& label, bool affordable) { label.SetColor(affordable ? kWhite : kRed); }
@@ -33,12 +39,22 @@ TweenId ShakePrice(ui::Rect& price) {
 }
 
 void Refusal::Say(std::string_view why, ui::Rect& price) {
+    Say(why);
+    Tween::Cancel(shake);
+    shake = ShakePrice(price);
+}
+
+void Refusal::Say(std::string_view why) {
     line.SetText(why);
     Tween::Cancel(shrink);
     bubble.Object().SetLocalScale(Vec3{1});
-    shrink = Tween::Scale(bubble.Object(), Vec3{0}, {kSeconds, Ease::InQuart});
-    Tween::Cancel(shake);
-    shake = ShakePrice(price);
+    // At full size for as long as it takes to read, and then gone quickly.
+    shrink = Tween::Scale(bubble.Object(), Vec3{0}, {kShrinkSeconds, Ease::InQuad, kSeconds - kShrinkSeconds});
+}
+
+void Refusal::Hide() {
+    Tween::Cancel(shrink);
+    bubble.Object().SetLocalScale(Vec3{0});
 }
 
 void ShowPrice(ui::Label& label, CurrencyType currency, int price, bool affordable) {

@@ -13,6 +13,8 @@ std::string_view IconName(CurrencyType currency);
 void TintPrice(ui::Label& label, bool affordable);
 /// Writes a price after its currency's icon, and tints it.
 void ShowPrice(ui::Label& label, CurrencyType currency, int price, bool affordable = true);
+/// Whether the player's count of that currency covers the price now.
+bool CanPay(CurrencyType currency, int price);
 
 /// How grey a control is while the player cannot pay for it. Its red price can still be read.
 inline constexpr float kUnaffordableGrey = 0.4f;
@@ -23,15 +25,20 @@ void ShowAffordable(ui::Rect& control, ui::Label& price, bool affordable);
 TweenId ShakePrice(ui::Rect& price);
 
 /// Says why a control has not done what it was pressed for: its price shakes, and a short line pops up in a
-/// bubble and shrinks away.
+/// bubble, stays as long as a refused drop's line does, and shrinks away.
 class Refusal final : public Component {
 public:
-    static constexpr float kSeconds = 1.5f;
+    /// From the moment it is said to the moment it has gone; the last `kShrinkSeconds` of it shrink it away.
+    static constexpr float kSeconds = 2.5f, kShrinkSeconds = 0.3f;
 
     Refusal(ui::Rect& inBubble, ui::Label& inLine);
 
     /// `price` must rest at its placement.
     void Say(std::string_view why, ui::Rect& price);
+    /// A refusal with no price to it.
+    void Say(std::string_view why);
+    /// Takes the line away at once.
+    void Hide();
 
 private:
     ui::Rect& bubble;

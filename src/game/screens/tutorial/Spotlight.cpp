@@ -22,15 +22,35 @@ std::array<ui::Box, 4> Surround(const ui::Box& inner, const ui::Box& outer, floa
 void Spotlight::SetHole(std::optional<ui::Box> onScreen) {
     const ui::Pose pose = ScreenPose();
     hole.reset();
+    std::optional<ui::Box> open;
     if (onScreen) {
         // On whole pixels, the pieces of the veil meet without a seam.
         const ui::Box wide = onScreen->Inset(-kMargin * pose.Scale().x);
-        hole = ui::Box::Between(*pose.FromScreen(glm::round(wide.Min())), *pose.FromScreen(glm::round(wide.Max())));
+        const ui::Box around =
+            ui::Box::Between(*pose.FromScreen(glm::round(wide.Min())), *pose.FromScreen(glm::round(wide.Max())));
+        // Touches get no margin, in which they might find the target's neighbour.
+        open = around.Inset(kMargin);
+        // A target at the edge has its frame drawn just inside the edge, over its own rim.
+        hole = around.Overlap(pose.Area().Inset(kFrameWidth));
     }
-    // Touches get no margin, in which they might find the target's neighbour.
-    const ui::Box open = hole ? hole->Inset(kMargin) : ui::Box{pose.Area().Min()};
-    const std::array<ui::Box, 4> boxes = Surround(open, pose.Area());
+    opening = open;
+    if (!open) open = ui::Box{pose.Area().Min()};
+    const std::array<ui::Box, 4> boxes = Surround(*open, pose.Area());
     for (std::size_t i = 0; i < sides.size(); ++i) sides[i]->SetPlace(ui::Centred(boxes[i].size, boxes[i].centre));
+}
+
+std::optional<ui::Box> Spotlight::FrameOnScreen() const {
+    if (!hole) return std::nullopt;
+    const ui::Pose pose = ScreenPose();
+    const ui::Box outer = hole->Inset(-kFrameWidth / 2);
+    const Vec2 a = pose.ToScreen(outer.Min()), b = pose.ToScreen(outer.Max());
+    return ui::Box::Between(glm::min(a, b), glm::max(a, b));
+}
+
+bool Spotlight::Stops(Vec2 onScreen) const {
+    if (!IsVisible()) return false;
+    const std::optional<Vec2> point = ScreenPose().FromScreen(onScreen);
+    return !opening || !point || !opening->Contains(*point);
 }
 
 void Spotlight::OnWake() {

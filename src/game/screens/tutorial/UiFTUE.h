@@ -36,6 +36,11 @@ public:
     explicit UiFTUE(Settings inSettings) : settings(std::move(inSettings)) {}
 
     void OnClickAnywhere();
+    /// Whether the step shown keeps a finger at this point of the screen from what lies beneath.
+    bool Stops(Vec2 onScreen) const {
+        return std::ranges::any_of(settings.bgCollection,
+                                   [onScreen](const Spotlight* veil) { return veil->Stops(onScreen); });
+    }
 
 private:
     void OnEnable() override;

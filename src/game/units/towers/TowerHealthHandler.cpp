@@ -32,9 +32,7 @@ float TowerHealthHandler::StartingHealth(float newMaxHealth) const {
 }
 
 void TowerHealthHandler::TakeDamage(const Damage& damage) {
-    if (!Hurt(damage.Value)) return;
-    if (settings.IsKingTower && healthText) healthText->SetText("End of an era. Long live the new king.");
-    Die();
+    if (Hurt(damage.Value)) Die();
 }
 
 void TowerHealthHandler::TakeDamage(float amount) {
@@ -57,6 +55,7 @@ void TowerHealthHandler::Die() {
     if (!settings.IsKingTower) return Tower().Fall();
 
     AudioHandler::PlayTowerDestructionAudio();
+    WriteLastWords();
     if (settings.animator) settings.animator->Play(TAG_ANIM_DEATH_KING);
     EventController::TriggerEvent(EventID::EVENT_GAME_OVER, false);
 }
@@ -91,6 +90,18 @@ void TowerHealthHandler::UpdateHealthText() {
 
 void TowerHealthHandler::WriteHealthText() const {
     if (healthText) healthText->SetText(fmt::format("{}{:.0f}", healthPrefix, std::floor(currentHealth)));
+}
+
+void TowerHealthHandler::ShowLastWordsOn(ui::Label& label) { lastWordsText = label; }
+
+void TowerHealthHandler::WriteLastWords() const {
+    // The same whether a blow or the last enemy at the gate felled him.
+    static constexpr std::string_view kLastWords = "End of an era. Long live the new king.";
+    if (lastWordsText) {
+        lastWordsText->SetText(kLastWords);
+    } else if (healthText) {
+        healthText->SetText(kLastWords);
+    }
 }
 
 void TowerHealthHandler::ShowBar(bool shown) const { settings.TowerHealthBar.Object().SetActive(shown); }

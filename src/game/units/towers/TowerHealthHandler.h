@@ -48,6 +48,8 @@ public:
 
     /// Keeps the label up to date with the health, as a whole number after the prefix.
     void ShowHealthOn(ui::Label& label, std::string prefix = {});
+    /// Where the king's last words go when he falls, however he falls. Without it they replace his health.
+    void ShowLastWordsOn(ui::Label& label);
 
     FactionTypes Faction() const override { return FactionTypes::PLAYER; }
     bool IsAlive() const override { return currentHealth > 0; }
@@ -64,12 +66,13 @@ private:
     void Die();
     void UpdateHealthText();
     void WriteHealthText() const;
+    void WriteLastWords() const;
     void ShowBar(bool shown) const;
 
     static inline Handle<TowerHealthHandler> kingTowerInstance;
 
     Settings settings;
-    Handle<ui::Label> healthText;
+    Handle<ui::Label> healthText, lastWordsText;
     std::string healthPrefix;
     float currentHealth = kUninitialised;
     float _maxHealth = 0;

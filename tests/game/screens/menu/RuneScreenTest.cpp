@@ -67,6 +67,59 @@ TEST_F(RuneScreen, ARuneIsOnDiskWithItsPriceAndGoesOnTheChosenTower) {
     EXPECT_FALSE(Rune(0).isOwned);
 }
 
+TEST_F(RuneScreen, EveryShortageOfGemsSaysSoForAsLongAsARefusedDropAndNoLonger) {
+    LaunchWithGems(0);
+    const struct {
+        std::string_view tab, open, press, refusal, close;
+    } refusals[] = {{"RunesTab", "RuneCell0", "RuneAction", "ToolTip", "RuneClose"},
+                    {"TalentsTab", "TalentCell0", "TalentBuy", "TalentRefusal", "TalentClose"}};
+    const auto isShown = [](std::string_view name) { return Element(name).ScreenBox().size.x > 0; };
+    for (const auto& [tab, open, press, refusal, close] : refusals) {
+        Tap(tab);
+        Tap(open);
+        Tap(press);
+        host->RunSeconds(2);
+        EXPECT_TRUE(isShown(refusal)) << refusal;
+        EXPECT_EQ(LabelOf(refusal).Text(), "NOT ENOUGH GEMS");
+        host->RunSeconds(0.6f);
+        EXPECT_FALSE(isShown(refusal)) << refusal;
+        // Said again, and still in the air when the popup opens anew.
+        Tap(press);
+        Tap(close);
+        Tap(open);
+        EXPECT_FALSE(isShown(refusal)) << refusal << " on opening";
+        Tap(close);
+    }
+}
+
+TEST_F(RuneScreen, EveryPriceOnTheGridAndTheTreeIsRedUntilTheGemsCoverIt) {
+    const std::function<const ui::Label*(const SceneObject&)> priceIn = [&](const SceneObject& object) {
+        const ui::Label* found = object.name == "Price" ? object.Find<ui::Label>() : nullptr;
+        for (const auto& child : object.Children()) found = found ? found : priceIn(*child);
+        return found;
+    };
+    const auto colourOf = [&](std::string_view element) { return priceIn(Element(element).Object())->TextColor(); };
+    int gems = 0;
+    LaunchWithGems(gems);
+    const auto setGems = [&gems](int count) {
+        CurrencyManager::Instance()->UpdateCurrencyCount(CurrencyType::CURRENCY_GEM,
+                                                         count - std::exchange(gems, count));
+    };
+    const struct {
+        std::string_view tab, cell;
+        int price;
+    } prices[] = {{"RunesTab", "RuneCell0", 10}, {"TalentsTab", "TalentCell0", content.talents.Find(0)->Cost}};
+    for (const auto& [tab, cell, price] : prices) {
+        Tap(tab);
+        setGems(price - 1);
+        host->RunFrames();
+        EXPECT_EQ(colourOf(cell), kRed) << cell;
+        setGems(price);
+        host->RunFrames();
+        EXPECT_EQ(colourOf(cell), kWhite) << cell;
+    }
+}
+
 TEST_F(RuneScreen, ARuneThatCannotBeStoredCostsNothing) {
     LaunchWithGems(10);
     Tap("RunesTab");
