@@ -53,10 +53,12 @@ Bitmap RenderTarget::Read() const {
     return bitmap;
 }
 
-void RenderTarget::CopyToWindow(Vec2i corner) const {
+void RenderTarget::CopyToWindow(Vec2i corner, Vec2i windowSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, plain.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (corner != Vec2i{0}) {
+    // After a swap the window's pixels may be anything, an older frame's among them, so every one of them is drawn.
+    glDisable(GL_SCISSOR_TEST);
+    if (corner != Vec2i{0} || size != windowSize) {
         glClearColor(0.05f, 0.06f, 0.11f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
