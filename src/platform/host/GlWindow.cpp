@@ -65,6 +65,6 @@ Vec2i GlWindow::PixelSize() const {
 }
 
 void GlWindow::Present(const RenderTarget& frame, Vec2i corner) const {
-    frame.CopyToWindow(corner, PixelSize());
+    frame.CopyToWindow(corner);
     SDL_GL_SwapWindow(window.get());
 }

@@ -19,9 +19,9 @@ public:
 
     // From the plain buffer.
     Bitmap Read() const;
-    /// Into the window's buffer, of `windowSize` pixels, with the bottom left at `corner`; what the frame leaves of
-    /// the window is filled with the colour of its margins.
-    void CopyToWindow(Vec2i corner, Vec2i windowSize) const;
+    /// Into the window's buffer, with the bottom left at `corner`; what the frame leaves of the window is filled
+    /// with the colour of its margins.
+    void CopyToWindow(Vec2i corner) const;
 
 private:
     Vec2i size;

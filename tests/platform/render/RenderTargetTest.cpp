@@ -46,7 +46,7 @@ TEST_F(CopyToWindow, EveryPixelOfTheWindowIsTheFramesOrTheMargins) {
         Vec2i inside, outside;
     } cases[] = {
         {"as large as the window", window, {0, 0}, window - 1, {-1, -1}},
-        {"a column short, as when the margins are one pixel in all",
+        {"a column short, as in a window one pixel wider or one that has grown before its event came",
          window - Vec2i{1, 0},
          {0, 0},
          {0, 0},
@@ -59,7 +59,7 @@ TEST_F(CopyToWindow, EveryPixelOfTheWindowIsTheFramesOrTheMargins) {
         FillWindowWithAnOlderFrame();
         const RenderTarget frame{size};
         FillWithRed(frame);
-        frame.CopyToWindow(corner, window);
+        frame.CopyToWindow(corner);
         EXPECT_EQ(WindowPixel(inside), kFrame);
         if (outside.x >= 0) {
             EXPECT_EQ(WindowPixel(outside), kMargin);
@@ -73,7 +73,7 @@ TEST_F(CopyToWindow, ClippingLeftOnByEarlierDrawingDoesNotConfineIt) {
     FillWithRed(frame);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
-    frame.CopyToWindow({0, 0}, window);
+    frame.CopyToWindow({0, 0});
     glDisable(GL_SCISSOR_TEST);
     EXPECT_EQ(WindowPixel(window - 2), kFrame);
     EXPECT_EQ(WindowPixel(window - 1), kMargin);
