@@ -56,10 +56,12 @@ Bitmap RenderTarget::Read() const {
 void RenderTarget::CopyToWindow(Vec2i corner) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, plain.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (corner != Vec2i{0}) {
-        glClearColor(0.05f, 0.06f, 0.11f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    // After a swap the window's pixels may be anything, an older frame's among them, so every one of them is drawn:
+    // the window may be a pixel larger than the frame, or already larger than the size that its last event gave. A
+    // phone's GPU need not load what it would clear.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.05f, 0.06f, 0.11f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     const Vec2i far = corner + size;
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, far.x, far.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

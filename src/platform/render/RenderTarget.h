@@ -19,6 +19,8 @@ public:
 
     // From the plain buffer.
     Bitmap Read() const;
+    /// Into the window's buffer, with the bottom left at `corner`; what the frame leaves of the window is filled
+    /// with the colour of its margins.
     void CopyToWindow(Vec2i corner) const;
 
 private:
