@@ -43,7 +43,15 @@ GlRenderbuffer::GlRenderbuffer() : GlObject(glGenRenderbuffers, glDeleteRenderbu
 
 void GlBuffer::FillBytes(unsigned target, std::span<const std::byte> bytes, unsigned usage) const {
     glBindBuffer(target, Id());
+    // The software driver has read a buffer by the time a draw call returns, and gives each new store of one zeroed
+    // memory, which it then overwrites: what is sent every frame goes into the store it has while it fits. A GPU
+    // may still be reading that store, so there each fill has a new one.
+    if (bytes.size() <= capacity && DrawsInSoftware()) {
+        glBufferSubData(target, 0, GLsizeiptr(bytes.size()), bytes.data());
+        return;
+    }
     glBufferData(target, GLsizeiptr(bytes.size()), bytes.data(), usage);
+    if (DrawsInSoftware()) capacity = bytes.size();
 }
 
 void GlTexture::Configure(int filter) const {

@@ -36,6 +36,9 @@ struct GlBuffer : GlObject {
 
 private:
     void FillBytes(unsigned target, std::span<const std::byte> bytes, unsigned usage) const;
+
+    /// The bytes of the store that a fill may write into without making a new one.
+    mutable std::size_t capacity = 0;
 };
 
 struct GlTexture : GlObject {

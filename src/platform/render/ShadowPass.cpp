@@ -1,6 +1,7 @@
 #include "platform/render/ShadowPass.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
 
 namespace {
@@ -118,15 +119,30 @@ void ShadowPass::Describe(const DrawList& list, StillScene& scene) const {
 }
 
 void ShadowPass::Gather(const DrawList& list, bool still) {
-    casters.vertices.clear();
-    casters.indices.clear();
+    std::size_t vertexCount = 0, indexCount = 0;
     for (const auto& [model, material, firstPart] : list.instances) {
         if (material.still != still || !CastsShadow(material)) continue;
-        const auto first = std::uint32_t(casters.vertices.size());
+        vertexCount += model->shadow.vertices.size();
+        indexCount += model->shadow.indices.size();
+    }
+    casters.vertices.resize(vertexCount);
+    casters.indices.resize(indexCount);
+
+    // Sized once, then written in place: this runs over every moving caster's vertices in every frame.
+    Vec3* vertex = casters.vertices.data();
+    std::uint32_t* index = casters.indices.data();
+    for (const auto& [model, material, firstPart] : list.instances) {
+        if (material.still != still || !CastsShadow(material)) continue;
+        const auto first = std::uint32_t(vertex - casters.vertices.data());
+        const Mat4* matrices = list.partMatrices.data() + firstPart;
         for (const auto& [position, part] : model->shadow.vertices) {
-            casters.vertices.emplace_back(list.partMatrices[firstPart + part] * Vec4{position, 1});
+            // The matrix times the point with a w of 1, for the place alone: the same sums, paired as glm pairs them.
+            const Mat4& matrix = matrices[part];
+            *vertex++ = (Vec3{matrix[0]} * position.x + Vec3{matrix[1]} * position.y) +
+                        (Vec3{matrix[2]} * position.z + Vec3{matrix[3]});
         }
-        for (const std::uint32_t index : model->shadow.indices) casters.indices.push_back(first + index);
+        index =
+            std::ranges::transform(model->shadow.indices, index, [first](std::uint32_t i) { return first + i; }).out;
     }
 }
 

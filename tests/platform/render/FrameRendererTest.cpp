@@ -72,6 +72,29 @@ TEST_F(FrameRendererTest, EachPartOfAModelGoesWhereItsObjectPutsIt) {
     EXPECT_GT(seenAt({8, 4, 8}).r, 200);
 }
 
+TEST_F(FrameRendererTest, EachMovingPartCastsItsShadowWhereItIs) {
+    SceneObject& eye = root.AddChild("Camera");
+    const Camera& camera = eye.Add<Camera>();
+    eye.Add<FollowCamera>(root, Vec3{0, 80, -60});
+    root.Add<Sun>(Lighting{.towardSun = {-1, 1, 0}}, Bounds{.extents = Vec3{30}});
+    root.Add<ModelRenderer>(models.Get("ground"), Material{.receivesShadows = true});
+    root.AddChild("Block", {5, 0, 8}).Add<ModelRenderer>(models.Get("block"));
+    root.AddChild("Crane", {-8, 0, 8})
+        .Add<ModelRenderer>(models.Get("crane"))
+        .PartObject("arm")
+        .SetLocalPosition({0, 0, -12});
+
+    host.RunFrames();
+    const Bitmap frame = view.Capture();
+    const auto greenAt = [&](Vec3 point) { return PixelAt(frame, camera.WorldToViewportPoint(point)).g; };
+    const int lit = greenAt({0, 0, 10});
+    // Each shadow falls east of what casts it, the arm's where the arm has gone.
+    for (const auto& [point, shaded] : std::initializer_list<std::pair<Vec3, bool>>{
+             {{9, 0, 8}, true}, {{-4, 0, 8}, true}, {{-4, 0, -4}, true}, {{-4, 0, 2}, false}, {{9, 0, -4}, false}}) {
+        EXPECT_EQ(greenAt(point) < lit - 50, shaded) << point.x << ", " << point.z;
+    }
+}
+
 TEST_F(FrameRendererTest, ShadowsFollowTheSunAndTheScenery) {
     SceneObject& eye = root.AddChild("Camera");
     const Camera& camera = eye.Add<Camera>();
