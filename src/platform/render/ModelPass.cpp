@@ -7,7 +7,7 @@ namespace {
 constexpr int kPartsPerLine = ModelShader::kPartsPerLine;
 /// Mesa's software driver works on vertices in our thread, and its other threads get no pixels to fill until a
 /// flush. Flushing as we go lets the two overlap; on a phone's GPU it would only cost time.
-constexpr int kTrianglesPerFlush = 16000;
+constexpr int kTrianglesPerFlush = 8000;
 
 /// Instances are drawn in this order: what is translucent last, and scenery first. It has the most pixels and the
 /// fewest vertices, so it keeps the software driver's other threads busy while ours works through the units.

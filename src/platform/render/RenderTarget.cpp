@@ -56,12 +56,36 @@ Bitmap RenderTarget::Read() const {
 void RenderTarget::CopyToWindow(Vec2i corner) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, plain.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // After a swap the window's pixels may be anything, an older frame's among them, so every one of them is drawn:
-    // the window may be a pixel larger than the frame, or already larger than the size that its last event gave. A
-    // phone's GPU need not load what it would clear.
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.05f, 0.06f, 0.11f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // After a swap the window's pixels may be anything, an older frame's among them, so every one that the frame
+    // leaves is filled. The window may be a pixel larger than the frame, or already larger than the size that its last
+    // event gave, so the margins reach as far as any window could; the driver confines them to the window's real
+    // size. A phone's GPU is told to clear the whole window, which spares it loading what was there; the software
+    // driver clears only the margins, as it would otherwise fill the frame's pixels twice.
+    constexpr int kBeyond = 1 << 16;
     const Vec2i far = corner + size;
+    const struct {
+        Vec2i from, extent;
+    } margins[] = {
+        {{-kBeyond, -kBeyond}, {kBeyond + corner.x, 2 * kBeyond}},
+        {{far.x, -kBeyond}, {kBeyond, 2 * kBeyond}},
+        {{corner.x, -kBeyond}, {size.x, kBeyond + corner.y}},
+        {{corner.x, far.y}, {size.x, kBeyond}},
+    };
+    // A scissored clear may be drawn as a fill, which some drivers round down, so the colour lies a quarter of a
+    // level inside the bytes that the whole window's clear gave (13, 15, 28): both ways give those.
+    glClearColor(13.25f / 255, 15.25f / 255, 28.25f / 255, 1);
+    if (DrawsInSoftware()) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const auto& [from, extent] : margins) {
+            if (extent.x <= 0 || extent.y <= 0) continue;
+            glScissor(from.x, from.y, extent.x, extent.y);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The copy is clipped by the scissor too.
+    glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, far.x, far.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
