@@ -82,7 +82,8 @@ void UiRunePopup::OnClickEquip() {
 }
 
 void UiRunePopup::Purchase() {
-    // The rune and its price are both on disk when this returns true, and neither has changed when it is false.
+    // When this returns true the rune is the player's and its price is taken, both on disk or, should the save fail,
+    // the price kept for the next save that can be written; when it is false, neither has changed.
     if (!RuneTracker::Instance()->PurchaseRune(currentPlayerRune, Rune().runeCost)) return ShowNotKept();
     AudioHandler::PlayCoinCollectAudio();
     currentPlayerRune.isOwned = true;
