@@ -17,14 +17,13 @@ int RunTour(const Arguments& arguments) {
         throw UsageError{"--only takes models, screens, framing, arenas or sound"};
 
     if (takes("models")) Tour::PhotographModels(directory);
-    // The shape that the screens are laid out for, the tallest phone at its full size, a very tall one and a
-    // landscape window, which gives the game only the middle of it.
-    for (const Vec2i window : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{540, 1260}, Vec2i{1280, 800}}) {
+    // The shape that the screens are laid out for, two of the shapes that most phones sold have, at their full
+    // size, a very tall one and a landscape window, which gives the game only the middle of it.
+    const Vec2i kWindows[] = {{540, 960}, {1080, 2400}, {1170, 2532}, {540, 1260}, {1280, 800}};
+    for (const Vec2i window : kWindows) {
         if (takes("screens")) Tour::PhotographScreens(directory, window, WindowLayout::Fit(window, window).screenSize);
     }
-    // Most phones sold are taller than the shape that the match is laid out for.
-    for (const Vec2i window :
-         {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{540, 1260}, Vec2i{1170, 2532}, Vec2i{1280, 800}}) {
+    for (const Vec2i window : kWindows) {
         if (takes("framing")) Tour::PhotographFraming(directory, window, WindowLayout::Fit(window, window).screenSize);
     }
     if (takes("arenas")) Tour::PhotographArenas(directory);
