@@ -24,7 +24,7 @@ void BuildHill(ui::Rect& screen, const MenuContent::Title& title) {
 }  // namespace
 
 LoadingScreen BuildLoadingScreen(SceneObject& parent, const Content& content) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     const MenuContent::Title& title = content.menu.title;
     ui::Rect& screen = ui::Canvas::Create(parent, "Loading", kLoadingCanvas).AddChild("LoadingScreen");
     screen.blocksPointer = true;

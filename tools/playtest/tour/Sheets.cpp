@@ -17,7 +17,7 @@ void PhotographSheet(const std::string& directory, const std::string& name, std:
     constexpr Vec2i kCellPixels{200, 230};
     const Vec2i cells{columns, (int(sitters.size()) + columns - 1) / columns};
     WindowlessHost host{{.screenSize = cells * kCellPixels}};
-    const Theme theme{ShippedContent().theme};
+    const Theme theme{ShippedContent()};
     const float unit = 1 / ui::Canvas::PixelsPerUnit();
     const Vec2 cell = Vec2{kCellPixels} * unit;
 

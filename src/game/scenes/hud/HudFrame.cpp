@@ -11,7 +11,7 @@ HudFrame::HudFrame(SceneObject& root, const Content& inContent, const Arena& inA
     : content(inContent),
       texts(content.hud),
       arena(inArena),
-      theme(content.theme),
+      theme(content),
       topBarHeight(content.battlefield.camera.topBar),
       bottomBarHeight(content.battlefield.camera.bottomBar),
       logic(root.AddChild("Interface")),

@@ -21,7 +21,7 @@ constexpr float kTabSunk = 26;
 constexpr float kClosedTabHeight = kMenuBottomBar + kTabSunk - 6, kOpenTabHeight = kClosedTabHeight + 28;
 
 MainMenuController& BuildBattleView(ui::Rect& screen, std::map<int, ui::Rect*> panels, const Content& content) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     BuildSky(screen, theme, content.menu.title.sky, kMenuBottomBar - 30, {0.5f, 0.56f});
     BuildLogo(screen, theme, content.menu.title, ui::kTop, {0, -98}).Object().SetLocalScale(Vec3{0.56f});
 
@@ -53,7 +53,7 @@ MainMenuController& BuildBattleView(ui::Rect& screen, std::map<int, ui::Rect*> p
 }
 
 void BuildTabBar(ui::Rect& canvas, MainMenuController& menu, const Content& content) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     auto& bar =
         canvas.AddChild<ui::Panel>("TabBar", ui::BottomBand(kMenuBottomBar - 22), ui::PanelStyle{theme.colors.ink});
     auto& row =
@@ -110,7 +110,7 @@ void BuildDebugPanel(ui::Rect& canvas, const Theme& theme) {
 }  // namespace
 
 void BuildMenuScene(SceneObject& root, const Content& content) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     ui::Canvas& canvas = ui::Canvas::Create(root, "Menu", kScreenCanvas);
     ui::Canvas& popups = ui::Canvas::Create(root, "Popups", kPopupCanvas);
 

@@ -9,7 +9,7 @@ Tone ToneOf(Rarity rarity) {
 }
 
 UiRuneItem& BuildRuneCard(ui::Rect& parent, std::string name, ui::Placement where, const Content& content) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     std::map<Rarity, ui::PanelStyle> frames;
     for (const Rarity rarity : EnumValues<Rarity>()) frames[rarity] = theme.Slab(ToneOf(rarity));
 
@@ -41,7 +41,7 @@ UiRuneItem& BuildRuneCard(ui::Rect& parent, std::string name, ui::Placement wher
 }
 
 UiRunePopup& BuildRunePopup(ui::Rect& canvas, const Content& content) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     const PopupFrame frame = theme.Popup(canvas, "RunePopup", {456, 650}, "");
     ui::Panel& body = frame.body;
     auto& stage = body.AddChild<ui::Panel>("Stage", ui::TopBand(268, 52, 24), theme.Flat(Tone::Well, 20));

@@ -14,7 +14,7 @@ constexpr Vec2 kTabSize{86, 96};
 constexpr float kTabGap = 8, kHighlightScale = 1.14f, kTowerRowHeight = 122;
 
 UiRuneTowerItem& BuildTowerTab(ui::Rect& row, const Content& content, const TowerStatCollection& tower) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     ui::Rect& tab = row.AddChild("Tab", ui::Centred(kTabSize));
     auto& locked = tab.AddChild<ui::Panel>("Locked", ui::Fill(), theme.Slab(Tone::Panel, 14));
     locked.AddChild<ui::Image>("Lock", ui::At(ui::kTop, {0, -14}, {42, 42}), Sprite{"lock"});
@@ -72,7 +72,7 @@ UiRuneStats BuildStats(ui::Rect& parent, const Theme& theme, const MenuContent::
 }
 
 std::vector<UiRuneSlot*> BuildSlots(ui::Rect& parent, const Content& content, UiRunePopup& popup) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     auto& row =
         parent.AddChild<ui::Layout>("Slots", ui::Share(ui::kBottomLeft, {1, 0.39f}),
                                     ui::LayoutSettings{.spacing = {8, 0}, .fillsWidth = true, .fillsHeight = true});
@@ -141,7 +141,7 @@ std::vector<UiRuneItem*> BuildCells(ui::Rect& collection, const Content& content
 }  // namespace
 
 void BuildRuneScreen(ui::Rect& screen, ui::Rect& popupCanvas, const Content& content) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     BuildStarfield(screen, theme, content.menu.runes.backdrop);
     BuildHeading(screen, theme, content.menu.runes.tab);
     UiRunePopup& popup = BuildRunePopup(popupCanvas, content);

@@ -7,7 +7,7 @@ namespace Orvane::Valdrost {
 
 ui::Button& BuildSettings(ui::Rect& gearParent, ui::Placement gearPlace, ui::Rect& popupCanvas, const Content& content,
                           SettingsPlace place) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     const MenuContent::Settings& texts = content.menu.settings;
     const bool inMatch = place == SettingsPlace::Match;
 

@@ -47,7 +47,7 @@ void BuildBadge(ui::Rect& card, const Theme& theme, const MenuContent::Talents& 
 }
 
 TalentCell& BuildCell(ui::Rect& tree, ui::Rect& lines, const Content& content, const TalentInfoSO& talent) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     const Vec2 centre = CellCentre(talent);
     std::vector<TalentCell::Link> links;
     for (const int id : talent.UnlockCriteria) {
@@ -115,7 +115,7 @@ TalentPurchasePopup& BuildPopup(ui::Rect& canvas, const Theme& theme, const Menu
 }  // namespace
 
 void BuildTalentScreen(ui::Rect& screen, ui::Rect& popupCanvas, const Content& content) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     BuildStarfield(screen, theme, content.menu.talents.backdrop);
 
     float height = 0;

@@ -30,7 +30,7 @@ TutorialHand& BuildHand(Rect& canvas, const Content& content) {
 
 UiFTUE& BuildTutorialOverlay(SceneObject& root, const Content& content, std::vector<UiFTUE::Stage> stages,
                              TargetFinders targets) {
-    const Theme theme{content.theme};
+    const Theme theme{content};
     const Color veil = theme.colors.scrim.WithAlpha(0.6f), gold = theme.colors.goldText.bottom;
     Canvas& canvas = Canvas::Create(root, "Tutorial canvas", kTutorialCanvas);
     auto& tapAnywhere = canvas.AddChild<Spotlight>("TapAnywhere", Fill(), veil, gold);

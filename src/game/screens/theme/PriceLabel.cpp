@@ -25,7 +25,8 @@ void ShowAffordable(ui::Rect& control, ui::Label& price, bool affordable) {
     TintPrice(price, affordable);
 }
 
-Refusal::Refusal(ui::Rect& inBubble, ui::Label& inLine) : bubble(inBubble), line(inLine) {
+Refusal::Refusal(ui::Rect& inBubble, ui::Label& inLine, float inSeconds)
+    : bubble(inBubble), line(inLine), seconds(inSeconds) {
     bubble.Object().SetLocalScale(Vec3{0});
 }
 
@@ -49,7 +50,8 @@ void Refusal::Say(std::string_view why) {
     Tween::Cancel(shrink);
     bubble.Object().SetLocalScale(Vec3{1});
     // At full size for as long as it takes to read, and then gone quickly.
-    shrink = Tween::Scale(bubble.Object(), Vec3{0}, {kShrinkSeconds, Ease::InQuad, kSeconds - kShrinkSeconds});
+    shrink = Tween::Scale(bubble.Object(), Vec3{0},
+                          {kShrinkSeconds, Ease::InQuad, std::max(seconds - kShrinkSeconds, 0.0f)});
 }
 
 void Refusal::Hide() {

@@ -28,10 +28,11 @@ TweenId ShakePrice(ui::Rect& price);
 /// bubble, stays as long as a refused drop's line does, and shrinks away.
 class Refusal final : public Component {
 public:
-    /// From the moment it is said to the moment it has gone; the last `kShrinkSeconds` of it shrink it away.
-    static constexpr float kSeconds = 2.5f, kShrinkSeconds = 0.3f;
+    /// The last of the time that a line stays, in which it shrinks away.
+    static constexpr float kShrinkSeconds = 0.3f;
 
-    Refusal(ui::Rect& inBubble, ui::Label& inLine);
+    /// A line stays `inSeconds` from the moment it is said to the moment it has gone.
+    Refusal(ui::Rect& inBubble, ui::Label& inLine, float inSeconds);
 
     /// `price` must rest at its placement.
     void Say(std::string_view why, ui::Rect& price);
@@ -43,6 +44,7 @@ public:
 private:
     ui::Rect& bubble;
     ui::Label& line;
+    float seconds;
     TweenId shrink{}, shake{};
 };
 

@@ -1,5 +1,7 @@
 #include "game/screens/theme/Theme.h"
 
+#include "game/catalog/Content.h"
+
 #include "platform/ui/Sway.h"
 
 namespace Orvane::Valdrost {
@@ -12,6 +14,8 @@ constexpr float kOutline = 3;
 constexpr float kLip = 6;
 
 }  // namespace
+
+Theme::Theme(const Content& content) : colors(content.theme), refusalSeconds(content.hud.refusedDrop.seconds) {}
 
 TextStyle Theme::Text(float size, Vec2 align) const {
     return {
@@ -138,7 +142,7 @@ Refusal& Theme::RefusalNote(Rect& parent, std::string name, Placement where) con
     const float height = where.size.y;
     auto& bubble = parent.AddChild<ui::Panel>(std::move(name), where, Slab(Tone::Danger, std::min(height / 2, 16.0f)));
     auto& line = bubble.AddChild<Label>("Line", Fill(10, 0, 10, 4), Text(std::max(height * 0.5f, 16.0f)));
-    return bubble.Object().Add<Refusal>(bubble, line);
+    return bubble.Object().Add<Refusal>(bubble, line, refusalSeconds);
 }
 
 PopupFrame Theme::Popup(Rect& canvas, std::string name, Vec2 size, std::string_view title, Tone ribbon) const {

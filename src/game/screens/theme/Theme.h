@@ -14,6 +14,8 @@
 
 namespace Orvane::Valdrost {
 
+struct Content;
+
 /// The order of the canvases, from the back.
 enum CanvasOrder { kFieldCanvas, kLootCanvas, kScreenCanvas, kPopupCanvas, kTutorialCanvas, kLoadingCanvas };
 
@@ -48,7 +50,8 @@ struct PopupFrame {
 /// Each builder adds a child to `parent`. No piece plays a sound: that is for whatever it is bound to.
 class Theme {
 public:
-    explicit Theme(const ThemeColors& inColors) : colors(inColors) {}
+    /// Its colours, and a refusal that stays as long as a refused drop's line.
+    explicit Theme(const Content& content);
 
     const ThemeColors& colors;
 
@@ -99,6 +102,8 @@ public:
 
 private:
     ui::Rect& SwitchLook(ui::Rect& row, bool on, Sprite icon) const;
+
+    float refusalSeconds;
 };
 
 }  // namespace Orvane::Valdrost

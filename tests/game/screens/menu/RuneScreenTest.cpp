@@ -68,6 +68,8 @@ TEST_F(RuneScreen, ARuneIsOnDiskWithItsPriceAndGoesOnTheChosenTower) {
 }
 
 TEST_F(RuneScreen, EveryShortageOfGemsSaysSoForAsLongAsARefusedDropAndNoLonger) {
+    // Longer than the shipped one, so that a refusal that kept a time of its own would be seen.
+    const float seconds = content.hud.refusedDrop.seconds = 4;
     LaunchWithGems(0);
     const struct {
         std::string_view tab, open, press, refusal, close;
@@ -78,10 +80,10 @@ TEST_F(RuneScreen, EveryShortageOfGemsSaysSoForAsLongAsARefusedDropAndNoLonger) 
         Tap(tab);
         Tap(open);
         Tap(press);
-        host->RunSeconds(2);
+        host->RunSeconds(seconds - Refusal::kShrinkSeconds - 0.1f);
         EXPECT_TRUE(isShown(refusal)) << refusal;
         EXPECT_EQ(LabelOf(refusal).Text(), "NOT ENOUGH GEMS");
-        host->RunSeconds(0.6f);
+        host->RunSeconds(Refusal::kShrinkSeconds + 0.2f);
         EXPECT_FALSE(isShown(refusal)) << refusal;
         // Said again, and still in the air when the popup opens anew.
         Tap(press);
