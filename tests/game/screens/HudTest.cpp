@@ -629,6 +629,13 @@ protected:
         content.economy.xpPerLevelAddition = {10, 20, 30};
     }
 
+    /// The king falls, and the defeat panel's retry starts the match again.
+    void LoseAndTryAgain() {
+        King().TakeDamage(King().GetHealth());
+        Tap("PlayAgain");
+        AwaitNewMatch();
+    }
+
     void PlayAndSpend() {
         // A new player, each time.
         Quit();
@@ -695,12 +702,7 @@ TEST_F(RetryTest, ARestartOfTheWaveGivesBackWhatWasBoughtBeforeItsCheckpoint) {
              Tap("RestartWave");
              AwaitNewMatch();
          }},
-        {"the defeat panel",
-         [this] {
-             King().TakeDamage(King().GetHealth());
-             Tap("PlayAgain");
-             AwaitNewMatch();
-         }},
+        {"the defeat panel", [this] { LoseAndTryAgain(); }},
     };
     for (const auto& [how, restart] : cases) {
         PlayAndSpend();
@@ -714,21 +716,15 @@ TEST_F(RetryTest, ARestartOfTheWaveGivesBackWhatWasBoughtBeforeItsCheckpoint) {
         EXPECT_EQ(Standing(), atCheckpoint) << how;
 
         // The second time, too.
-        King().TakeDamage(King().GetHealth());
-        Tap("PlayAgain");
-        AwaitNewMatch();
+        LoseAndTryAgain();
         EXPECT_EQ(Standing(), atCheckpoint) << how << ", again";
 
         // And after the next checkpoint, though the upgrade drawer was not opened again before it.
-        King().TakeDamage(King().GetHealth());
-        Tap("PlayAgain");
-        AwaitNewMatch();
+        LoseAndTryAgain();
         Tap("Skip");
         CompleteWave();
         EXPECT_EQ(PlayerRecord().LastWaveData.LastWaveIndex, 1);
-        King().TakeDamage(King().GetHealth());
-        Tap("PlayAgain");
-        AwaitNewMatch();
+        LoseAndTryAgain();
         EXPECT_EQ(Standing(), atCheckpoint) << how << ", a wave later";
     }
 }
@@ -777,9 +773,7 @@ TEST_F(RetryTest, AnOfferThatWasOpenAtTheCheckpointIsOfferedAgain) {
     LevelUp();
     ASSERT_TRUE(AwaitOffer());
     CompleteWave();
-    King().TakeDamage(King().GetHealth());
-    Tap("PlayAgain");
-    AwaitNewMatch();
+    LoseAndTryAgain();
     ASSERT_TRUE(AwaitOffer());
     EXPECT_EQ(LabelIn("Experience", "Level").Text(), "3");
     EXPECT_EQ(LabelIn("Boost0", "Amount").Text(), "+20");
