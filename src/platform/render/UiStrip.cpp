@@ -1,7 +1,22 @@
 #include "platform/render/UiStrip.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
+
+namespace {
+
+// An item is floats alone, so it can be compared by its bytes, which is several times cheaper than float by float.
+// Equal bytes draw equal pixels; the only pairs that compare otherwise are zeros of two signs, which are drawn again.
+static_assert(std::is_trivially_copyable_v<UiBatch::Item> && sizeof(UiBatch::Item) % sizeof(float) == 0);
+static_assert(sizeof(UiBatch::Item) == sizeof(UiBatch::Quad) + 2 * sizeof(ui::Box));
+static_assert(sizeof(UiBatch::Vertex) == 16 * sizeof(float));
+
+bool SameBytes(const UiBatch::Item& one, const UiBatch::Item& other) {
+    return std::memcmp(&one, &other, sizeof(UiBatch::Item)) == 0;
+}
+
+}  // namespace
 
 ui::Box UiStrip::Update(const ui::Box& inArea, std::span<const UiBatch::Item> frame) {
     previous.swap(items);
@@ -15,9 +30,9 @@ ui::Box UiStrip::Update(const ui::Box& inArea, std::span<const UiBatch::Item> fr
         before = before.subspan(first, before.size() - first - last);
         now = now.subspan(first, now.size() - first - last);
     };
-    drop(std::size_t(std::ranges::mismatch(before, now).in1 - before.begin()), 0);
-    drop(0,
-         std::size_t(std::mismatch(before.rbegin(), before.rend(), now.rbegin(), now.rend()).first - before.rbegin()));
+    drop(std::size_t(std::ranges::mismatch(before, now, SameBytes).in1 - before.begin()), 0);
+    drop(0, std::size_t(std::mismatch(before.rbegin(), before.rend(), now.rbegin(), now.rend(), SameBytes).first -
+                        before.rbegin()));
 
     Vec2 low = area.Max(), high = area.Min();
     for (const auto changed : {before, now}) {
