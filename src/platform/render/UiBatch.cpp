@@ -60,8 +60,9 @@ UiBatch::Item::Item(const Quad& inQuad, const ui::Box& inClip)
 }
 
 bool UiBatch::Item::Reaches(const ui::Box& area) const {
-    const Vec2 shared = bounds.Overlap(area).size;
-    return shared.x > 0 && shared.y > 0;
+    // As the overlap's size would say, without making the overlap: every item is asked this for every area.
+    const Vec2 low = glm::max(bounds.Min(), area.Min()), high = glm::min(bounds.Max(), area.Max());
+    return low.x < high.x && low.y < high.y;
 }
 
 UiBatch::UiBatch() : program(kVertexShader, kFragmentShader) {

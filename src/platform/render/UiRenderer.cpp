@@ -40,10 +40,12 @@ void UiRenderer::Flush() {
     const Vec2 screen{Service<Device>().screenSize};
     const auto rows = [&](float from, float to) { return ui::Box::Between({0, from}, {screen.x, to}); };
     const float bottom = float(coveredRows.x), top = std::max(screen.y - float(coveredRows.y), bottom);
-    for (const ui::Box& changed :
-         {bottomStrip.Update(rows(0, bottom), items), topStrip.Update(rows(top, screen.y), items)}) {
+    for (const auto& [strip, area] :
+         {std::pair{&bottomStrip, rows(0, bottom)}, std::pair{&topStrip, rows(top, screen.y)}}) {
+        const ui::Box changed = strip->Update(area, items);
         UiBatch::Erase(changed);
-        batch.Add(items, changed);
+        // What reaches the changed part is among what reaches the strip.
+        batch.Add(strip->Items(), changed);
     }
     batch.Add(items, rows(bottom, top));
     items.clear();

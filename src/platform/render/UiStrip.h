@@ -9,6 +9,8 @@ public:
     /// Takes the frame's quads, and returns the whole pixels of `inArea` that must be drawn again: all of them
     /// when the area is not the last call's.
     ui::Box Update(const ui::Box& inArea, std::span<const UiBatch::Item> frame);
+    /// The quads of the last call's frame that reach its area, in their order.
+    std::span<const UiBatch::Item> Items() const { return items; }
 
 private:
     ui::Box area;
