@@ -4,12 +4,12 @@
 
 #include <SDL_image.h>
 
-Bitmap RasteriseIcon(const std::string& path, Vec2i limit) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, limit.x, limit.y) : nullptr;
-    if (file) SDL_RWclose(file);
+Bitmap RasteriseIcon(std::string_view svg, Vec2i limit, std::string_view name) {
+    SDL_RWops* text = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    SDL_Surface* surface = text ? IMG_LoadSizedSVG_RW(text, limit.x, limit.y) : nullptr;
+    if (text) SDL_RWclose(text);
     if (!surface) {
-        Log::Error("Cannot draw the icon {}: {}", path, SDL_GetError());
+        Log::Error("Cannot draw the icon {}: {}", name, SDL_GetError());
         return {};
     }
     Bitmap bitmap{{surface->w, surface->h}, std::vector<std::uint8_t>(std::size_t(surface->w * surface->h) * 4)};

@@ -2,7 +2,8 @@
 
 #include "platform/render/Bitmap.h"
 
-#include <string>
+#include <string_view>
 
-/// Draws an SVG file as large as fits `limit`, premultiplied. A failure is logged and gives an empty bitmap.
-Bitmap RasteriseIcon(const std::string& path, Vec2i limit);
+/// Draws an icon from the text of its SVG file as large as fits `limit`, premultiplied. A failure is logged under
+/// the icon's name and gives an empty bitmap.
+Bitmap RasteriseIcon(std::string_view svg, Vec2i limit, std::string_view name);

@@ -1,9 +1,12 @@
 #include "platform/render/UiRenderer.h"
 
 #include "platform/core/Device.h"
+#include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/render/UiIcons.h"
 #include "platform/ui/Screen.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -24,7 +27,16 @@ Vec2i PictureLimit(Vec2 size) {
 }  // namespace
 
 UiRenderer::UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureRenderer& inPortraits)
-    : folder(std::move(inFolder)), portraits(inPortraits), font(fontFile) {}
+    : portraits(inPortraits), font(fontFile) {
+    for (const std::string& path : inFolder.List("icons", ".svg")) {
+        try {
+            icons.emplace(std::filesystem::path{path}.stem().string(), inFolder.ReadText(path));
+        } catch (const ContentError& error) {
+            // Drawn as an icon that is not there, as one that does not draw is.
+            Log::Error("{}", error.what());
+        }
+    }
+}
 
 FrameStats UiRenderer::Draw(Vec2i inCoveredRows, std::function<void()> inPrepareTarget) {
     coveredRows = inCoveredRows;
@@ -137,11 +149,19 @@ UiRenderer::Entry UiRenderer::PictureEntry(const Sprite& sprite, Vec2 size) {
         if (picture.limit == limit) return picture.entry;
     }
     const bool isIcon = sprite.name.find(':') == std::string::npos;
-    const Bitmap bitmap = isIcon ? RasteriseIcon(folder.FullPath("icons/" + sprite.name + ".svg"), limit)
-                                 : portraits.Render(sprite, limit).value_or(Bitmap{});
+    const Bitmap bitmap = isIcon ? Icon(sprite.name, limit) : portraits.Render(sprite, limit).value_or(Bitmap{});
     const Entry entry{Store(bitmap), {.size = Vec2{bitmap.size}}};
     pictures[sprite.name].push_back({limit, entry});
     return entry;
+}
+
+Bitmap UiRenderer::Icon(const std::string& name, Vec2i limit) const {
+    const auto icon = icons.find(name);
+    if (icon == icons.end()) {
+        Log::Error("Cannot draw the icon {}: the content has no icons/{}.svg", name, name);
+        return {};
+    }
+    return RasteriseIcon(icon->second, limit, name);
 }
 
 UiAtlas::Region UiRenderer::Store(const Bitmap& bitmap) {

@@ -12,6 +12,7 @@
 
 /// Draws every canvas. Letters and pictures go into the atlas when they are first seen, pictures at the size at
 /// which they are shown; when the atlas is full it starts again from empty, larger if one screen overflows it.
+/// The icons' files are read when it is made, so that no frame waits for the disk.
 class UiRenderer final : private ui::Painter {
 public:
     UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureRenderer& inPortraits);
@@ -46,10 +47,13 @@ private:
     void DrawRegion(const ui::Box& box, UiAtlas::Region region, ui::Gradient color, float gain, float bias);
     Entry LetterEntry(char32_t letter);
     Entry PictureEntry(const Sprite& sprite, Vec2 size);
+    /// Empty, and logged, when there is no such icon.
+    Bitmap Icon(const std::string& name, Vec2i limit) const;
     UiAtlas::Region Store(const Bitmap& bitmap);
     void Flush();
 
-    ContentFolder folder;
+    /// The text of each icon's file, by the icon's name.
+    std::map<std::string, std::string, std::less<>> icons;
     PictureRenderer& portraits;
     UiFont font;
     UiAtlas atlas;

@@ -8,6 +8,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/visual/Camera.h"
 #include "support/SceneTest.h"
+#include "support/ScratchContent.h"
 
 namespace {
 
@@ -82,12 +83,27 @@ TEST_F(InterfaceDrawing, RowsThatAreKeptBetweenFramesFollowEveryChange) {
     }
 }
 
+TEST_F(InterfaceDrawing, IconsAreReadOnceWhenTheRendererIsMade) {
+    const ScratchContent scratch;
+    FrameRenderer renderer{scratch.Write("icons/plus.svg", folder.ReadText("icons/plus.svg")), DataFiles::FontFile(),
+                           models};
+    scratch.Write("icons/plus.svg", "not a picture");
+    canvas.AddChild<Image>("Icon", Centred({100, 100}), Sprite{"plus"});
+    canvas.AddChild<Image>("Missing", Centred({100, 100}, {0, 200}), Sprite{"nowhere"});
+
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.Draw();
+        EXPECT_EQ(RedAt(renderer.Target().Read(), {0, 0}), 255);
+    }
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("nowhere")).Times(1));
+}
+
 TEST(Icons, EveryOneDrawsSomething) {
     const ContentFolder folder{DataFiles::ContentDirectory()};
     const std::vector<std::string> icons = folder.List("icons", ".svg");
     ASSERT_THAT(icons, testing::Not(testing::IsEmpty()));
     for (const std::string& icon : icons) {
-        const Bitmap bitmap = RasteriseIcon(folder.FullPath(icon), {48, 48});
+        const Bitmap bitmap = RasteriseIcon(folder.ReadText(icon), {48, 48}, icon);
         EXPECT_TRUE(std::ranges::any_of(bitmap.pixels, [](int channel) { return channel > 128; })) << icon;
     }
 }
