@@ -72,11 +72,13 @@ void UiRenderer::SetPose(const ui::Pose& value) {
 
 std::optional<UiBatch::Quad> UiRenderer::MakeQuad(const ui::Box& box, ui::Gradient color) const {
     if (box.size.x <= 0 || box.size.y <= 0 || (color.top.a <= 0 && color.bottom.a <= 0)) return std::nullopt;
+    const auto premultiplied = [&](Color shade) { return Vec4{shade.r, shade.g, shade.b, 1} * shade.a * pose.opacity; };
+    const Vec4 top = premultiplied(color.top), bottom = premultiplied(color.bottom);
+    const Vec2 min = box.Min();
     UiBatch::Quad quad{};
     for (std::size_t i = 0; i < quad.size(); ++i) {
-        const Color shade = kCorners[i].y > 0 ? color.top : color.bottom;
-        quad[i].position = pose.ToScreen(box.Min() + box.size * kCorners[i]);
-        quad[i].color = Vec4{shade.r, shade.g, shade.b, 1} * shade.a * pose.opacity;
+        quad[i].position = pose.ToScreen(min + box.size * kCorners[i]);
+        quad[i].color = kCorners[i].y > 0 ? top : bottom;
         quad[i].radiusAndGrey.y = pose.grey;
     }
     return quad;
