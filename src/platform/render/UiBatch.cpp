@@ -59,12 +59,6 @@ UiBatch::Item::Item(const Quad& inQuad, const ui::Box& inClip)
     bounds = ui::Box::Between(low, high).Overlap(clip);
 }
 
-bool UiBatch::Item::Reaches(const ui::Box& area) const {
-    // As the overlap's size would say, without making the overlap: every item is asked this for every area.
-    const Vec2 low = glm::max(bounds.Min(), area.Min()), high = glm::min(bounds.Max(), area.Max());
-    return low.x < high.x && low.y < high.y;
-}
-
 UiBatch::UiBatch() : program(kVertexShader, kFragmentShader) {
     glBindVertexArray(vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());

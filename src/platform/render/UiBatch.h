@@ -30,8 +30,12 @@ public:
     struct Item {
         Item(const Quad& inQuad, const ui::Box& inClip);
 
-        /// Whether it may colour a pixel of the area.
-        bool Reaches(const ui::Box& area) const;
+        /// Whether it may colour a pixel of the area. Every item is asked this for every area, so it is inline, and
+        /// says what the overlap's size would without making the overlap.
+        bool Reaches(const ui::Box& area) const {
+            const Vec2 low = glm::max(bounds.Min(), area.Min()), high = glm::min(bounds.Max(), area.Max());
+            return low.x < high.x && low.y < high.y;
+        }
         bool operator==(const Item&) const = default;
 
         Quad quad;
