@@ -49,8 +49,7 @@ void Scissor(const ui::Box& box) {
 
 }  // namespace
 
-UiBatch::Item::Item(const Quad& inQuad, const ui::Box& inClip)
-    : quad(inQuad), clip(ui::Box::Between(glm::round(inClip.Min()), glm::round(inClip.Max()))) {
+UiBatch::Item::Item(const Quad& inQuad, const ui::Box& inClip) : quad(inQuad), clip(inClip) {
     Vec2 low = quad[0].position, high = low;
     for (const Vertex& vertex : quad) {
         low = glm::min(low, vertex.position);

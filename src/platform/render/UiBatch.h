@@ -28,6 +28,7 @@ public:
     using Quad = std::array<Vertex, 4>;
     /// A quad and the part of the screen that it is confined to.
     struct Item {
+        /// The clip is in whole pixels, as `WholePixels` makes it.
         Item(const Quad& inQuad, const ui::Box& inClip);
 
         /// Whether it may colour a pixel of the area. Every item is asked this for every area, so it is inline, and
@@ -41,6 +42,11 @@ public:
         Quad quad;
         ui::Box clip, bounds;
     };
+
+    /// The nearest box whose edges are between pixels.
+    static ui::Box WholePixels(const ui::Box& box) {
+        return ui::Box::Between(glm::round(box.Min()), glm::round(box.Max()));
+    }
 
     UiBatch();
 

@@ -67,6 +67,8 @@ void UiRenderer::Flush() {
 
 void UiRenderer::SetPose(const ui::Pose& value) {
     pose = value;
+    // Every quad of the pose shares its clip.
+    clip = UiBatch::WholePixels(pose.clip);
     scale = std::max({pose.Scale().x, pose.Scale().y, 0.001f});
 }
 
@@ -98,7 +100,7 @@ void UiRenderer::DrawShape(const ui::Box& box, float radius, ui::Gradient color,
         (*quad)[i].shape = Vec4{(kCorners[i] - 0.5f) * covered.size, solid.size / 2.0f - radius} / edge;
         (*quad)[i].radiusAndGrey.x = radius / edge;
     }
-    items.emplace_back(*quad, pose.clip);
+    items.emplace_back(*quad, clip);
 }
 
 void UiRenderer::DrawPicture(const Sprite& sprite, const ui::Box& box, Color tint) {
@@ -135,7 +137,7 @@ void UiRenderer::DrawRegion(const ui::Box& box, UiAtlas::Region region, ui::Grad
     for (std::size_t i = 0; i < quad->size(); ++i) {
         (*quad)[i].texel = {glm::mix(region.from, region.to, Vec2{kCorners[i].x, 1 - kCorners[i].y}), gain, bias};
     }
-    items.emplace_back(*quad, pose.clip);
+    items.emplace_back(*quad, clip);
 }
 
 UiRenderer::Entry UiRenderer::LetterEntry(char32_t letter) {

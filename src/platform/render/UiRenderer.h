@@ -68,6 +68,8 @@ private:
     FrameStats stats;
     std::uint64_t framesSinceClear = 0;
     ui::Pose pose;
+    /// The pose's clip in whole pixels.
+    ui::Box clip;
     /// Pixels to one of the pose's units.
     float scale = 1;
 };

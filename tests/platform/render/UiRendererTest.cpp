@@ -55,6 +55,17 @@ TEST_F(InterfaceDrawing, AScreenThatOverflowsTheAtlasSettlesIntoOneDrawCall) {
     EXPECT_EQ(view.Draw().drawCalls, 1);
 }
 
+TEST_F(InterfaceDrawing, ClipsThatRoundToTheSamePixelsShareADrawCall) {
+    for (const float offset : {0.1f, 0.2f, 0.3f}) {
+        Rect& window = canvas.AddChild("Window", Centred({20, 20}, {0, offset}));
+        window.clipsChildren = true;
+        window.AddChild<Panel>("Inside", Fill(-5), PanelStyle{kWhite});
+    }
+    view.Draw();
+    // One for the backdrop, and one for the windows.
+    EXPECT_EQ(view.Draw().drawCalls, 2);
+}
+
 TEST_F(InterfaceDrawing, RowsThatAreKeptBetweenFramesFollowEveryChange) {
     Camera& camera = root.AddChild("Camera").Add<Camera>();
     auto& card = canvas.AddChild<Panel>("Card", Centred({60, 60}, {0, -400}), PanelStyle{kWhite, 10});
