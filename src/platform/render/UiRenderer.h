@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 /// Draws every canvas. Letters and pictures go into the atlas when they are first seen, pictures at the size at
 /// which they are shown; when the atlas is full it starts again from empty, larger if one screen overflows it.
@@ -63,7 +64,8 @@ private:
     Vec2i coveredRows{0};
     std::function<void()> prepareTarget;
     UiStrip bottomStrip, topStrip;
-    std::map<char32_t, Entry> letters;
+    /// Looked up for every letter drawn, in no order.
+    std::unordered_map<char32_t, Entry> letters;
     std::map<std::string, std::vector<Picture>> pictures;
     FrameStats stats;
     std::uint64_t framesSinceClear = 0;

@@ -34,6 +34,7 @@ TEST_F(InterfaceDrawing, ShapesLettersAndIconsLandWhereTheyAreLaidOut) {
     canvas.AddChild<Panel>("Disc", Centred({100, 100}, {0, 300}), PanelStyle{kWhite, 50}).SetOpacity(0.5f);
     canvas.AddChild<Panel>("Fade", Centred({100, 100}, {150, 0}), PanelStyle{{kWhite, kBlack}});
     canvas.AddChild<Label>("Letter", Centred({200, 200}, {0, 100}), TextStyle{.size = 100}, "T");
+    canvas.AddChild<Label>("Other", Centred({200, 200}, {-150, 100}), TextStyle{.size = 100}, "L");
     Rect& window = canvas.AddChild("Window", Centred({20, 20}, {0, -200}));
     window.clipsChildren = true;
     window.AddChild<Image>("Icon", Centred({100, 100}), Sprite{"plus"});
@@ -42,8 +43,9 @@ TEST_F(InterfaceDrawing, ShapesLettersAndIconsLandWhereTheyAreLaidOut) {
     const struct {
         Vec2i offset;
         int red;
-    } probes[] = {{{0, 300}, 128},  {{45, 345}, 0},  {{0, 80}, 255},   {{16, 80}, 0},   {{16, 126}, 255},
-                  {{0, -200}, 255}, {{20, -200}, 0}, {{150, 40}, 227}, {{150, -40}, 25}};
+    } probes[] = {{{0, 300}, 128},  {{45, 345}, 0},     {{0, 80}, 255},  {{16, 80}, 0},
+                  {{16, 126}, 255}, {{0, -200}, 255},   {{20, -200}, 0}, {{150, 40}, 227},
+                  {{150, -40}, 25}, {{-165, 110}, 255}, {{-150, 125}, 0}};
     for (const auto& [offset, red] : probes) EXPECT_NEAR(RedAt(frame, offset), red, 2) << offset.x << ", " << offset.y;
 }
 
