@@ -26,11 +26,11 @@ Vec2i PictureLimit(Vec2 size) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureRenderer& inPortraits)
+UiRenderer::UiRenderer(const ContentFolder& folder, const std::string& fontFile, PictureRenderer& inPortraits)
     : portraits(inPortraits), font(fontFile) {
-    for (const std::string& path : inFolder.List("icons", ".svg")) {
+    for (const std::string& path : folder.List("icons", ".svg")) {
         try {
-            icons.emplace(std::filesystem::path{path}.stem().string(), inFolder.ReadText(path));
+            icons.emplace(std::filesystem::path{path}.stem().string(), folder.ReadText(path));
         } catch (const ContentError& error) {
             // Drawn as an icon that is not there, as one that does not draw is.
             Log::Error("{}", error.what());

@@ -16,7 +16,7 @@
 /// The icons' files are read when it is made, so that no frame waits for the disk.
 class UiRenderer final : private ui::Painter {
 public:
-    UiRenderer(ContentFolder inFolder, const std::string& fontFile, PictureRenderer& inPortraits);
+    UiRenderer(const ContentFolder& folder, const std::string& fontFile, PictureRenderer& inPortraits);
 
     /// Over what the bound target holds, which is as large as the game's screen. In the `inCoveredRows` at its
     /// bottom and top, which the interface must hide altogether, it must hold what the last call left there.
