@@ -1,6 +1,8 @@
 #include "platform/render/ModelPass.h"
 
 #include <GLES3/gl3.h>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,26 @@ bool IsRigid(const Model& model) { return model.parts.size() == 1; }
 
 }  // namespace
 
+Mesh<ModelVertex> WithoutRepeats(const Mesh<ModelVertex>& mesh) {
+    // The driver poses and lights a vertex for each index that names it, so a vertex that is the same in every way
+    // as another is sent once, and vertices that no triangle uses are not sent.
+    const auto key = [](const ModelVertex& vertex) {
+        return std::tuple{vertex.position.x, vertex.position.y, vertex.position.z, vertex.normal.x,
+                          vertex.normal.y,   vertex.normal.z,   vertex.color.r,    vertex.color.g,
+                          vertex.color.b,    vertex.color.a,    vertex.part};
+    };
+    std::map<decltype(key(ModelVertex{})), std::uint32_t> sent;
+    Mesh<ModelVertex> result;
+    result.indices.reserve(mesh.indices.size());
+    for (const std::uint32_t index : mesh.indices) {
+        const ModelVertex& vertex = mesh.vertices[index];
+        const auto [entry, isNew] = sent.try_emplace(key(vertex), std::uint32_t(result.vertices.size()));
+        if (isNew) result.vertices.push_back(vertex);
+        result.indices.push_back(entry->second);
+    }
+    return result;
+}
+
 ModelPass::ModelPass() : drawsInSoftware(DrawsInSoftware()) { partTexture.Configure(GL_NEAREST); }
 
 void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats) {
@@ -28,13 +50,15 @@ void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats
     for (const auto& byParts : shaders) {
         for (const ModelShader& shader : byParts) shader.Prepare(list, shadows);
     }
-    UploadParts(list);
     UploadInstances(list);
 
     int handedOver = stats.triangles;
+    bool partsUploaded = false;
     for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
         const DrawList::Instance& leader = *order[first];
         while (end < order.size() && order[end]->model == leader.model && Kind(*order[end]) == Kind(leader)) ++end;
+        // Written just before the first model that is posed by it, so that the scenery's pixels are under way.
+        if (!IsRigid(*leader.model) && !std::exchange(partsUploaded, true)) UploadParts(list);
         if (leader.material.tint.a < 1) glEnable(GL_BLEND);
         shaders[leader.material.receivesShadows][IsRigid(*leader.model)].Use();
         DrawInstances(*leader.model, first, end - first, stats);
@@ -84,9 +108,10 @@ const ModelPass::UploadedModel& ModelPass::Upload(const Model& model) {
     if (!isNew) return upload;
 
     upload.model = model;
+    const Mesh<ModelVertex> sent = WithoutRepeats(model.mesh);
     glBindVertexArray(upload.layout.Id());
-    upload.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, model.mesh.indices, GL_STATIC_DRAW);
-    upload.vertices.Fill(GL_ARRAY_BUFFER, model.mesh.vertices, GL_STATIC_DRAW);
+    upload.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, sent.indices, GL_STATIC_DRAW);
+    upload.vertices.Fill(GL_ARRAY_BUFFER, sent.vertices, GL_STATIC_DRAW);
     SetFloatAttribute(0, 3, sizeof(ModelVertex), offsetof(ModelVertex, position));
     SetFloatAttribute(1, 3, sizeof(ModelVertex), offsetof(ModelVertex, normal));
     SetFloatAttribute(2, 4, sizeof(ModelVertex), offsetof(ModelVertex, color));

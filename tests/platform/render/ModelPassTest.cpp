@@ -107,4 +107,31 @@ TEST_F(ModelPassTest, WhatAMaterialAndAPoseDoReachesThePicture) {
     }
 }
 
+TEST(WithoutRepeatsTest, SendsEachDistinctVertexOnceAndKeepsEveryTriangle) {
+    const ModelVertex corner{.position = {0, 0, 0}, .normal = kUp, .color = {1, 0, 0, 1}};
+    ModelVertex right = corner, up = corner, otherPart = corner, otherColour = corner, unused = corner;
+    right.position = {1, 0, 0};
+    up.position = {0, 1, 0};
+    otherPart.part = 1;
+    otherColour.color.a = 0.5f;
+    unused.position = {9, 9, 9};
+    Mesh<ModelVertex> mesh;
+    mesh.vertices = {corner, right, up, corner, unused, otherPart, otherColour, right};
+    mesh.indices = {0, 1, 2, 3, 7, 2, 5, 1, 2, 6, 1, 2};
+
+    const Mesh<ModelVertex> sent = WithoutRepeats(mesh);
+    ASSERT_EQ(sent.indices.size(), mesh.indices.size());
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+        const ModelVertex& was = mesh.vertices[mesh.indices[i]];
+        const ModelVertex& is = sent.vertices.at(sent.indices[i]);
+        EXPECT_EQ(is.position, was.position);
+        EXPECT_EQ(is.color, was.color);
+        EXPECT_EQ(is.part, was.part);
+    }
+    // The repeated corner and right, and the unused vertex, are not sent; another part or colour is another vertex.
+    EXPECT_EQ(sent.vertices.size(), 5u);
+    EXPECT_EQ((std::vector<std::uint32_t>{sent.indices.begin(), sent.indices.begin() + 6}),
+              (std::vector<std::uint32_t>{0, 1, 2, 0, 1, 2}));
+}
+
 }  // namespace
