@@ -136,6 +136,16 @@ void ModelPass::DrawInstances(const Model& model, std::size_t first, std::size_t
                               start + offsetof(InstanceData, rows) + row * sizeof(Vec4));
         }
     }
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(model.mesh.indices.size()), GL_UNSIGNED_INT, nullptr, GLsizei(count));
-    stats.CountDraw(model.mesh.indices.size() * count);
+    // One model with more triangles than a flush takes, the scenery, goes over in even pieces: the driver's threads
+    // start on its pixels, the most of any model's, while ours works through the rest.
+    const std::size_t triangles = model.mesh.indices.size() / 3;
+    const std::size_t pieces =
+        drawsInSoftware && count == 1 ? (triangles + kTrianglesPerFlush - 1) / kTrianglesPerFlush : 1;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        const std::size_t from = triangles * piece / pieces * 3, to = triangles * (piece + 1) / pieces * 3;
+        if (piece > 0) glFlush();
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(to - from), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(from * sizeof(std::uint32_t)), GLsizei(count));
+        stats.CountDraw((to - from) * count);
+    }
 }

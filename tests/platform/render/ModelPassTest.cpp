@@ -107,6 +107,52 @@ TEST_F(ModelPassTest, WhatAMaterialAndAPoseDoReachesThePicture) {
     }
 }
 
+TEST_F(ModelPassTest, AModelOfMoreTrianglesThanAFlushIsDrawnWholeInPieces) {
+    // A grid of small squares in many greys, more triangles than the driver's threads are handed at a time.
+    Model model;
+    model.name = "grid";
+    constexpr int kCells = 64;
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            const float x = -4 + 8.0f * float(column) / kCells, y = -4 + 8.0f * float(row) / kCells,
+                        side = 8.0f / kCells;
+            const float shade = 0.2f + 0.6f * float((row * 7 + column * 3) % 11) / 10;
+            const Color grey{shade, shade, shade, 1};
+            model.AddQuad({{{{x, y, 0}, grey},
+                            {{x, y + side, 0}, grey},
+                            {{x + side, y + side, 0}, grey},
+                            {{x + side, y, 0}, grey}}});
+        }
+    }
+    model.MeasureBounds();
+    const auto draw = [&](int copies, FrameStats& stats) {
+        DrawList list;
+        list.Begin(Viewpoint{.position = {0, 0, -20}}, 0);
+        list.lighting.background = kBackground;
+        list.shadowArea = Bounds{.extents = Vec3{10}};
+        // Copies in one place draw as one call of several instances, which is never cut.
+        for (int copy = 0; copy < copies; ++copy) list.AddModel(model, Mat4{1}, {.unlit = true});
+        ShadowPass shadows;
+        ModelPass pass;
+        const RenderTarget target{kSize};
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glDisable(GL_BLEND);
+        glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
+        target.BindMultisampled();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        pass.Draw(list, shadows, stats);
+        target.Resolve();
+        return target.Read();
+    };
+    FrameStats alone, twice;
+    const Bitmap picture = draw(1, alone);
+    EXPECT_TRUE(picture.pixels == draw(2, twice).pixels) << "the pieces leave out or repeat triangles";
+    EXPECT_EQ(alone.triangles, 2 * kCells * kCells);
+    EXPECT_EQ(alone.drawCalls, DrawsInSoftware() ? 2 : 1);
+}
+
 TEST(WithoutRepeatsTest, SendsEachDistinctVertexOnceAndKeepsEveryTriangle) {
     const ModelVertex corner{.position = {0, 0, 0}, .normal = kUp, .color = {1, 0, 0, 1}};
     ModelVertex right = corner, up = corner, otherPart = corner, otherColour = corner, unused = corner;
