@@ -85,8 +85,13 @@ void ModelPass::UploadParts(const DrawList& list) {
 void ModelPass::UploadInstances(const DrawList& list) {
     order.clear();
     for (const DrawList::Instance& instance : list.instances) order.push_back(&instance);
-    std::ranges::sort(order, {}, [](const DrawList::Instance* instance) {
-        return std::tuple{Kind(*instance), std::string_view{instance->model->name}, instance->firstPart};
+    // By kind, then by the model's name, then as listed; the names are read only where two models meet.
+    std::ranges::sort(order, [](const DrawList::Instance* a, const DrawList::Instance* b) {
+        if (Kind(*a) != Kind(*b)) return Kind(*a) < Kind(*b);
+        if (a->model != b->model) {
+            if (const int byName = a->model->name.compare(b->model->name)) return byName < 0;
+        }
+        return a->firstPart < b->firstPart;
     });
 
     instanceData.clear();

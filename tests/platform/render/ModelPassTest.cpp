@@ -153,6 +153,45 @@ TEST_F(ModelPassTest, AModelOfMoreTrianglesThanAFlushIsDrawnWholeInPieces) {
     EXPECT_EQ(alone.drawCalls, DrawsInSoftware() ? 2 : 1);
 }
 
+TEST_F(ModelPassTest, TranslucentModelsAreBlendedInTheOrderOfTheirNamesWhateverTheOrderTheyCameIn) {
+    // Two half-seen squares over one another, listed in both orders: the one whose name comes later is on top.
+    const auto square = [](Model& model, const char* name, Color color) {
+        model.name = name;
+        model.AddQuad({{{{-4, -4, 0}, color}, {{-4, 4, 0}, color}, {{4, 4, 0}, color}, {{4, -4, 0}, color}}});
+        model.MeasureBounds();
+    };
+    Model red, green;
+    square(red, "a red", {1, 0, 0, 1});
+    square(green, "b green", {0, 1, 0, 1});
+    for (const bool redFirst : {true, false}) {
+        SCOPED_TRACE(redFirst ? "red listed first" : "green listed first");
+        DrawList list;
+        list.Begin(Viewpoint{.position = {0, 0, -20}}, 0);
+        list.lighting.background = kBackground;
+        list.shadowArea = Bounds{.extents = Vec3{10}};
+        const Material halfSeen{.tint = kWhite.WithAlpha(0.5f), .unlit = true};
+        for (const Model* model : redFirst ? std::array{&red, &green} : std::array{&green, &red}) {
+            list.AddModel(*model, Mat4{1}, halfSeen);
+        }
+        ShadowPass shadows;
+        ModelPass pass;
+        const RenderTarget target{kSize};
+        FrameStats stats;
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
+        target.BindMultisampled();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        pass.Draw(list, shadows, stats);
+        glDisable(GL_BLEND);
+        target.Resolve();
+        // Green over red over blue, each at half.
+        EXPECT_LE(Difference(PixelAt(target.Read(), {0.5f, 0.5f}), {64, 128, 64, 255}), 2);
+    }
+}
+
 TEST(WithoutRepeatsTest, SendsEachDistinctVertexOnceAndKeepsEveryTriangle) {
     const ModelVertex corner{.position = {0, 0, 0}, .normal = kUp, .color = {1, 0, 0, 1}};
     ModelVertex right = corner, up = corner, otherPart = corner, otherColour = corner, unused = corner;
