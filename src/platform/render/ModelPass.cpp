@@ -1,6 +1,8 @@
 #include "platform/render/ModelPass.h"
 
 #include <GLES3/gl3.h>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,26 @@ bool IsRigid(const Model& model) { return model.parts.size() == 1; }
 
 }  // namespace
 
+Mesh<ModelVertex> WithoutRepeats(const Mesh<ModelVertex>& mesh) {
+    // The driver poses and lights a vertex for each index that names it, so a vertex that is the same in every way
+    // as another is sent once, and vertices that no triangle uses are not sent.
+    const auto key = [](const ModelVertex& vertex) {
+        return std::tuple{vertex.position.x, vertex.position.y, vertex.position.z, vertex.normal.x,
+                          vertex.normal.y,   vertex.normal.z,   vertex.color.r,    vertex.color.g,
+                          vertex.color.b,    vertex.color.a,    vertex.part};
+    };
+    std::map<decltype(key(ModelVertex{})), std::uint32_t> sent;
+    Mesh<ModelVertex> result;
+    result.indices.reserve(mesh.indices.size());
+    for (const std::uint32_t index : mesh.indices) {
+        const ModelVertex& vertex = mesh.vertices[index];
+        const auto [entry, isNew] = sent.try_emplace(key(vertex), std::uint32_t(result.vertices.size()));
+        if (isNew) result.vertices.push_back(vertex);
+        result.indices.push_back(entry->second);
+    }
+    return result;
+}
+
 ModelPass::ModelPass() : drawsInSoftware(DrawsInSoftware()) { partTexture.Configure(GL_NEAREST); }
 
 void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats) {
@@ -28,13 +50,15 @@ void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats
     for (const auto& byParts : shaders) {
         for (const ModelShader& shader : byParts) shader.Prepare(list, shadows);
     }
-    UploadParts(list);
     UploadInstances(list);
 
     int handedOver = stats.triangles;
+    bool partsUploaded = false;
     for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
         const DrawList::Instance& leader = *order[first];
         while (end < order.size() && order[end]->model == leader.model && Kind(*order[end]) == Kind(leader)) ++end;
+        // Written just before the first model that is posed by it, so that the scenery's pixels are under way.
+        if (!IsRigid(*leader.model) && !std::exchange(partsUploaded, true)) UploadParts(list);
         if (leader.material.tint.a < 1) glEnable(GL_BLEND);
         shaders[leader.material.receivesShadows][IsRigid(*leader.model)].Use();
         DrawInstances(*leader.model, first, end - first, stats);
@@ -61,8 +85,13 @@ void ModelPass::UploadParts(const DrawList& list) {
 void ModelPass::UploadInstances(const DrawList& list) {
     order.clear();
     for (const DrawList::Instance& instance : list.instances) order.push_back(&instance);
-    std::ranges::sort(order, {}, [](const DrawList::Instance* instance) {
-        return std::tuple{Kind(*instance), std::string_view{instance->model->name}, instance->firstPart};
+    // By kind, then by the model's name, then as listed; the names are read only where two models meet.
+    std::ranges::sort(order, [](const DrawList::Instance* a, const DrawList::Instance* b) {
+        if (Kind(*a) != Kind(*b)) return Kind(*a) < Kind(*b);
+        if (a->model != b->model) {
+            if (const int byName = a->model->name.compare(b->model->name)) return byName < 0;
+        }
+        return a->firstPart < b->firstPart;
     });
 
     instanceData.clear();
@@ -84,9 +113,10 @@ const ModelPass::UploadedModel& ModelPass::Upload(const Model& model) {
     if (!isNew) return upload;
 
     upload.model = model;
+    const Mesh<ModelVertex> sent = WithoutRepeats(model.mesh);
     glBindVertexArray(upload.layout.Id());
-    upload.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, model.mesh.indices, GL_STATIC_DRAW);
-    upload.vertices.Fill(GL_ARRAY_BUFFER, model.mesh.vertices, GL_STATIC_DRAW);
+    upload.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, sent.indices, GL_STATIC_DRAW);
+    upload.vertices.Fill(GL_ARRAY_BUFFER, sent.vertices, GL_STATIC_DRAW);
     SetFloatAttribute(0, 3, sizeof(ModelVertex), offsetof(ModelVertex, position));
     SetFloatAttribute(1, 3, sizeof(ModelVertex), offsetof(ModelVertex, normal));
     SetFloatAttribute(2, 4, sizeof(ModelVertex), offsetof(ModelVertex, color));
@@ -111,6 +141,16 @@ void ModelPass::DrawInstances(const Model& model, std::size_t first, std::size_t
                               start + offsetof(InstanceData, rows) + row * sizeof(Vec4));
         }
     }
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(model.mesh.indices.size()), GL_UNSIGNED_INT, nullptr, GLsizei(count));
-    stats.CountDraw(model.mesh.indices.size() * count);
+    // One model with more triangles than a flush takes, the scenery, goes over in even pieces: the driver's threads
+    // start on its pixels, the most of any model's, while ours works through the rest.
+    const std::size_t triangles = model.mesh.indices.size() / 3;
+    const std::size_t pieces =
+        drawsInSoftware && count == 1 ? (triangles + kTrianglesPerFlush - 1) / kTrianglesPerFlush : 1;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        const std::size_t from = triangles * piece / pieces * 3, to = triangles * (piece + 1) / pieces * 3;
+        if (piece > 0) glFlush();
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(to - from), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(from * sizeof(std::uint32_t)), GLsizei(count));
+        stats.CountDraw((to - from) * count);
+    }
 }

@@ -4,6 +4,9 @@
 
 #include <map>
 
+/// The same triangles, with each distinct vertex once, in the order in which the triangles first name it.
+Mesh<ModelVertex> WithoutRepeats(const Mesh<ModelVertex>& mesh);
+
 /// Draws the lit models: one call for all the instances of a model, however their parts are posed.
 class ModelPass {
 public:

@@ -67,6 +67,8 @@ void ShadowPass::Draw(const DrawList& list, FrameStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer.Id());
     if (hasStill) {
         CopyStillMap(stats);
+        // The driver's threads fill the copy while ours gathers the moving casters.
+        if (drawsInSoftware) glFlush();
         program.Use();
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -107,4 +107,116 @@ TEST_F(ModelPassTest, WhatAMaterialAndAPoseDoReachesThePicture) {
     }
 }
 
+TEST_F(ModelPassTest, AModelOfMoreTrianglesThanAFlushIsDrawnWholeInPieces) {
+    // A grid of small squares in many greys, more triangles than the driver's threads are handed at a time.
+    Model model;
+    model.name = "grid";
+    constexpr int kCells = 64;
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            const float x = -4 + 8.0f * float(column) / kCells, y = -4 + 8.0f * float(row) / kCells,
+                        side = 8.0f / kCells;
+            const float shade = 0.2f + 0.6f * float((row * 7 + column * 3) % 11) / 10;
+            const Color grey{shade, shade, shade, 1};
+            model.AddQuad({{{{x, y, 0}, grey},
+                            {{x, y + side, 0}, grey},
+                            {{x + side, y + side, 0}, grey},
+                            {{x + side, y, 0}, grey}}});
+        }
+    }
+    model.MeasureBounds();
+    const auto draw = [&](int copies, FrameStats& stats) {
+        DrawList list;
+        list.Begin(Viewpoint{.position = {0, 0, -20}}, 0);
+        list.lighting.background = kBackground;
+        list.shadowArea = Bounds{.extents = Vec3{10}};
+        // Copies in one place draw as one call of several instances, which is never cut.
+        for (int copy = 0; copy < copies; ++copy) list.AddModel(model, Mat4{1}, {.unlit = true});
+        ShadowPass shadows;
+        ModelPass pass;
+        const RenderTarget target{kSize};
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glDisable(GL_BLEND);
+        glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
+        target.BindMultisampled();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        pass.Draw(list, shadows, stats);
+        target.Resolve();
+        return target.Read();
+    };
+    FrameStats alone, twice;
+    const Bitmap picture = draw(1, alone);
+    EXPECT_TRUE(picture.pixels == draw(2, twice).pixels) << "the pieces leave out or repeat triangles";
+    EXPECT_EQ(alone.triangles, 2 * kCells * kCells);
+    EXPECT_EQ(alone.drawCalls, DrawsInSoftware() ? 2 : 1);
+}
+
+TEST_F(ModelPassTest, TranslucentModelsAreBlendedInTheOrderOfTheirNamesWhateverTheOrderTheyCameIn) {
+    // Two half-seen squares over one another, listed in both orders: the one whose name comes later is on top.
+    const auto square = [](Model& model, const char* name, Color color) {
+        model.name = name;
+        model.AddQuad({{{{-4, -4, 0}, color}, {{-4, 4, 0}, color}, {{4, 4, 0}, color}, {{4, -4, 0}, color}}});
+        model.MeasureBounds();
+    };
+    Model red, green;
+    square(red, "a red", {1, 0, 0, 1});
+    square(green, "b green", {0, 1, 0, 1});
+    for (const bool redFirst : {true, false}) {
+        SCOPED_TRACE(redFirst ? "red listed first" : "green listed first");
+        DrawList list;
+        list.Begin(Viewpoint{.position = {0, 0, -20}}, 0);
+        list.lighting.background = kBackground;
+        list.shadowArea = Bounds{.extents = Vec3{10}};
+        const Material halfSeen{.tint = kWhite.WithAlpha(0.5f), .unlit = true};
+        for (const Model* model : redFirst ? std::array{&red, &green} : std::array{&green, &red}) {
+            list.AddModel(*model, Mat4{1}, halfSeen);
+        }
+        ShadowPass shadows;
+        ModelPass pass;
+        const RenderTarget target{kSize};
+        FrameStats stats;
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
+        target.BindMultisampled();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        pass.Draw(list, shadows, stats);
+        glDisable(GL_BLEND);
+        target.Resolve();
+        // Green over red over blue, each at half.
+        EXPECT_LE(Difference(PixelAt(target.Read(), {0.5f, 0.5f}), {64, 128, 64, 255}), 2);
+    }
+}
+
+TEST(WithoutRepeatsTest, SendsEachDistinctVertexOnceAndKeepsEveryTriangle) {
+    const ModelVertex corner{.position = {0, 0, 0}, .normal = kUp, .color = {1, 0, 0, 1}};
+    ModelVertex right = corner, up = corner, otherPart = corner, otherColour = corner, unused = corner;
+    right.position = {1, 0, 0};
+    up.position = {0, 1, 0};
+    otherPart.part = 1;
+    otherColour.color.a = 0.5f;
+    unused.position = {9, 9, 9};
+    Mesh<ModelVertex> mesh;
+    mesh.vertices = {corner, right, up, corner, unused, otherPart, otherColour, right};
+    mesh.indices = {0, 1, 2, 3, 7, 2, 5, 1, 2, 6, 1, 2};
+
+    const Mesh<ModelVertex> sent = WithoutRepeats(mesh);
+    ASSERT_EQ(sent.indices.size(), mesh.indices.size());
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+        const ModelVertex& was = mesh.vertices[mesh.indices[i]];
+        const ModelVertex& is = sent.vertices.at(sent.indices[i]);
+        EXPECT_EQ(is.position, was.position);
+        EXPECT_EQ(is.color, was.color);
+        EXPECT_EQ(is.part, was.part);
+    }
+    // The repeated corner and right, and the unused vertex, are not sent; another part or colour is another vertex.
+    EXPECT_EQ(sent.vertices.size(), 5u);
+    EXPECT_EQ((std::vector<std::uint32_t>{sent.indices.begin(), sent.indices.begin() + 6}),
+              (std::vector<std::uint32_t>{0, 1, 2, 0, 1, 2}));
+}
+
 }  // namespace
