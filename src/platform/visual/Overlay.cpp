@@ -1,14 +1,5 @@
 #include "platform/visual/Overlay.h"
 
-namespace {
-
-Vec3 Corner(Vec3 x, Vec3 y, int index, int sides) {
-    const float angle = 2 * kPi * float(index) / float(sides);
-    return x * std::cos(angle) + y * std::sin(angle);
-}
-
-}  // namespace
-
 void Overlay::Clear() {
     mesh.vertices.clear();
     mesh.indices.clear();
@@ -29,13 +20,16 @@ void Overlay::Fan(Vec3 centre, Vec3 x, Vec3 y, std::span<const Vec2> outline, co
 
 void Overlay::Disc(Vec3 centre, Vec3 x, Vec3 y, int sides, const Paint& paint) {
     const std::uint32_t middle = Add(centre, paint);
-    for (int i = 0; i < sides; ++i) Add(centre + Corner(x, y, i, sides), paint);
+    for (const Vec2 corner : Corners(sides)) Add(centre + (x * corner.x + y * corner.y), paint);
     CloseFan(middle);
 }
 
 void Overlay::Band(Vec3 centre, Vec3 x, Vec3 y, int sides, float innerScale, const Paint& inner, const Paint& outer) {
-    for (int i = 0; i <= sides; ++i) {
-        const Vec3 corner = Corner(x, y, i % sides, sides);
+    const std::span<const Vec2> around = Corners(sides);
+    if (around.empty()) return;
+    for (std::size_t i = 0; i <= around.size(); ++i) {
+        const Vec2 cosSin = around[i % around.size()];
+        const Vec3 corner = x * cosSin.x + y * cosSin.y;
         Add(centre + corner * innerScale, inner);
         Add(centre + corner, outer);
         if (i > 0) JoinPairs();
@@ -71,12 +65,32 @@ std::uint32_t Overlay::Add(Vec3 position, const Paint& paint, Vec2 falloff) {
 
 void Overlay::JoinPairs() {
     const auto first = std::uint32_t(mesh.vertices.size() - 4);
-    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+    const std::uint32_t pairs[] = {first, first + 1, first + 2, first + 2, first + 1, first + 3};
+    std::ranges::copy(pairs, MoreIndices(std::size(pairs)).begin());
 }
 
 void Overlay::CloseFan(std::uint32_t centre) {
     const auto end = std::uint32_t(mesh.vertices.size());
+    std::uint32_t* out = MoreIndices(3 * std::size_t(end - centre - 1)).data();
     for (std::uint32_t i = centre + 1; i < end; ++i) {
-        mesh.indices.insert(mesh.indices.end(), {centre, i, i + 1 < end ? i + 1 : centre + 1});
+        *out++ = centre;
+        *out++ = i;
+        *out++ = i + 1 < end ? i + 1 : centre + 1;
     }
+}
+
+std::span<std::uint32_t> Overlay::MoreIndices(std::size_t count) {
+    mesh.indices.resize(mesh.indices.size() + count);
+    return std::span{mesh.indices}.last(count);
+}
+
+std::span<const Vec2> Overlay::Corners(int sides) {
+    if (sides <= 0) return {};
+    if (std::size_t(sides) >= corners.size()) corners.resize(std::size_t(sides) + 1);
+    std::vector<Vec2>& polygon = corners[std::size_t(sides)];
+    for (int i = int(polygon.size()); i < sides; ++i) {
+        const float angle = 2 * kPi * float(i) / float(sides);
+        polygon.push_back({std::cos(angle), std::sin(angle)});
+    }
+    return polygon;
 }

@@ -43,6 +43,12 @@ private:
     void JoinPairs();
     /// Joins a centre to all the vertices added after it.
     void CloseFan(std::uint32_t centre);
+    /// Room for `count` more indices at the end, to be written.
+    std::span<std::uint32_t> MoreIndices(std::size_t count);
+    /// The cosine and sine of each corner of a regular polygon, starting at the x axis.
+    std::span<const Vec2> Corners(int sides);
 
     Mesh<OverlayVertex> mesh;
+    /// By the number of sides. Kept from frame to frame, since the sines and cosines cost more than the rest of a disc.
+    std::vector<std::vector<Vec2>> corners;
 };
