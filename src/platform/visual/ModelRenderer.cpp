@@ -42,7 +42,7 @@ void ModelRenderer::Draw(DrawList& list) const {
             joint = partObjects[i]->LocalTransform();
             if (parent >= 0) joint.position += model.parts[parent].pivot;
         }
-        if (const Pose pose = poser ? poser->PoseOf(name) : Pose{}; pose != Pose{}) {
+        if (const Pose pose = poser ? poser->PoseOfPart(i) : Pose{}; pose != Pose{}) {
             joint = joint * Transform{pose.move, EulerRotation(pose.turn), pose.scale};
         }
         matrices[i] = (parent < 0 ? placement : matrices[parent]) * glm::translate(joint.Matrix(), -pivot);
