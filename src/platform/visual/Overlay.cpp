@@ -1,37 +1,55 @@
 #include "platform/visual/Overlay.h"
 
+namespace {
+
+Vec4 VertexColor(const Paint& paint) {
+    const Color color = paint.color;
+    return Vec4{color.r, color.g, color.b, 1 - paint.shine} * color.a;
+}
+
+}  // namespace
+
 void Overlay::Clear() {
     mesh.vertices.clear();
     mesh.indices.clear();
 }
 
+std::uint32_t Overlay::Add(Vec3 position, Vec4 color, Vec2 falloff) {
+    mesh.vertices.push_back({position, color, falloff});
+    return std::uint32_t(mesh.vertices.size() - 1);
+}
+
 void Overlay::Quad(Vec3 centre, Vec3 x, Vec3 y, const Paint& paint) {
+    const Vec4 color = VertexColor(paint);
     for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
-        Add(centre + x * corner.x + y * corner.y, paint, corner);
+        Add(centre + x * corner.x + y * corner.y, color, paint.soft ? corner : Vec2{0});
     }
     JoinPairs();
 }
 
 void Overlay::Fan(Vec3 centre, Vec3 x, Vec3 y, std::span<const Vec2> outline, const Paint& paint) {
-    const std::uint32_t middle = Add(centre, paint);
-    for (const Vec2 point : outline) Add(centre + x * point.x + y * point.y, paint);
+    const Vec4 color = VertexColor(paint);
+    const std::uint32_t middle = Add(centre, color);
+    for (const Vec2 point : outline) Add(centre + x * point.x + y * point.y, color);
     CloseFan(middle);
 }
 
 void Overlay::Disc(Vec3 centre, Vec3 x, Vec3 y, int sides, const Paint& paint) {
-    const std::uint32_t middle = Add(centre, paint);
-    for (const Vec2 corner : Corners(sides)) Add(centre + (x * corner.x + y * corner.y), paint);
+    const Vec4 color = VertexColor(paint);
+    const std::uint32_t middle = Add(centre, color);
+    for (const Vec2 corner : Corners(sides)) Add(centre + (x * corner.x + y * corner.y), color);
     CloseFan(middle);
 }
 
 void Overlay::Band(Vec3 centre, Vec3 x, Vec3 y, int sides, float innerScale, const Paint& inner, const Paint& outer) {
     const std::span<const Vec2> around = Corners(sides);
     if (around.empty()) return;
+    const Vec4 innerColor = VertexColor(inner), outerColor = VertexColor(outer);
     for (std::size_t i = 0; i <= around.size(); ++i) {
         const Vec2 cosSin = around[i % around.size()];
         const Vec3 corner = x * cosSin.x + y * cosSin.y;
-        Add(centre + corner * innerScale, inner);
-        Add(centre + corner, outer);
+        Add(centre + corner * innerScale, innerColor);
+        Add(centre + corner, outerColor);
         if (i > 0) JoinPairs();
     }
 }
@@ -50,38 +68,27 @@ void Overlay::Strip(std::span<const Vec3> points, Vec3 facing, float width, cons
 
         Paint faded = paint;
         faded.color.a *= taper;
-        Add(points[i] - half, faded, {0, -1});
-        Add(points[i] + half, faded, {0, 1});
+        const Vec4 color = VertexColor(faded);
+        Add(points[i] - half, color, paint.soft ? Vec2{0, -1} : Vec2{0});
+        Add(points[i] + half, color, paint.soft ? Vec2{0, 1} : Vec2{0});
         if (i > 0) JoinPairs();
     }
 }
 
-std::uint32_t Overlay::Add(Vec3 position, const Paint& paint, Vec2 falloff) {
-    const Color color = paint.color;
-    mesh.vertices.push_back(
-        {position, Vec4{color.r, color.g, color.b, 1 - paint.shine} * color.a, paint.soft ? falloff : Vec2{0}});
-    return std::uint32_t(mesh.vertices.size() - 1);
-}
-
 void Overlay::JoinPairs() {
     const auto first = std::uint32_t(mesh.vertices.size() - 4);
-    const std::uint32_t pairs[] = {first, first + 1, first + 2, first + 2, first + 1, first + 3};
-    std::ranges::copy(pairs, MoreIndices(std::size(pairs)).begin());
+    for (const std::uint32_t index : {first, first + 1, first + 2, first + 2, first + 1, first + 3}) {
+        mesh.indices.push_back(index);
+    }
 }
 
 void Overlay::CloseFan(std::uint32_t centre) {
     const auto end = std::uint32_t(mesh.vertices.size());
-    std::uint32_t* out = MoreIndices(3 * std::size_t(end - centre - 1)).data();
     for (std::uint32_t i = centre + 1; i < end; ++i) {
-        *out++ = centre;
-        *out++ = i;
-        *out++ = i + 1 < end ? i + 1 : centre + 1;
+        mesh.indices.push_back(centre);
+        mesh.indices.push_back(i);
+        mesh.indices.push_back(i + 1 < end ? i + 1 : centre + 1);
     }
-}
-
-std::span<std::uint32_t> Overlay::MoreIndices(std::size_t count) {
-    mesh.indices.resize(mesh.indices.size() + count);
-    return std::span{mesh.indices}.last(count);
 }
 
 std::span<const Vec2> Overlay::Corners(int sides) {

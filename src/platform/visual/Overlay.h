@@ -38,13 +38,12 @@ public:
     void Strip(std::span<const Vec3> points, Vec3 facing, float width, const Paint& paint, float tail = 1);
 
 private:
-    std::uint32_t Add(Vec3 position, const Paint& paint, Vec2 falloff = Vec2{0});
+    /// `color` is premultiplied, as the vertices hold it.
+    std::uint32_t Add(Vec3 position, Vec4 color, Vec2 falloff = Vec2{0});
     /// Joins the last two pairs of vertices.
     void JoinPairs();
     /// Joins a centre to all the vertices added after it.
     void CloseFan(std::uint32_t centre);
-    /// Room for `count` more indices at the end, to be written.
-    std::span<std::uint32_t> MoreIndices(std::size_t count);
     /// The cosine and sine of each corner of a regular polygon, starting at the x axis.
     std::span<const Vec2> Corners(int sides);
 

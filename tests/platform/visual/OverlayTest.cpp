@@ -64,4 +64,50 @@ TEST(Overlay, ARegularPolygonStartsOnItsXAxisAndTurnsTowardItsY) {
     }
 }
 
+TEST(Overlay, APaintIsPremultipliedAndOnlyASoftOneFadesTowardTheEdges) {
+    const Vec3 line[] = {Vec3{0}, Vec3{4, 0, 0}};
+    constexpr Vec4 kPremultiplied{0.5f, 0.25f, 0, 0.25f};
+    const struct {
+        const char* shape;
+        bool soft;
+        std::function<void(Overlay&, const Paint&)> draw;
+        Vec4 lastColor;
+        Vec2 lastFalloff;
+    } cases[] = {
+        {"soft quad",
+         true,
+         [](Overlay& o, const Paint& p) { o.Quad(Vec3{0}, kRight, kUp, p); },
+         kPremultiplied,
+         {1, 1}},
+        {"hard quad",
+         false,
+         [](Overlay& o, const Paint& p) { o.Quad(Vec3{0}, kRight, kUp, p); },
+         kPremultiplied,
+         {0, 0}},
+        // Half as opaque at its end.
+        {"soft strip",
+         true,
+         [&](Overlay& o, const Paint& p) { o.Strip(line, kUp, 1, p, 0.5f); },
+         kPremultiplied / 2.0f,
+         {0, 1}},
+        {"hard strip",
+         false,
+         [&](Overlay& o, const Paint& p) { o.Strip(line, kUp, 1, p, 0.5f); },
+         kPremultiplied / 2.0f,
+         {0, 0}},
+        {"soft disc",
+         true,
+         [](Overlay& o, const Paint& p) { o.Disc(Vec3{0}, kRight, kUp, 6, p); },
+         kPremultiplied,
+         {0, 0}},
+    };
+    for (const auto& [shape, soft, draw, lastColor, lastFalloff] : cases) {
+        Overlay overlay;
+        draw(overlay, {.color = {1, 0.5f, 0, 0.5f}, .shine = 0.5f, .soft = soft});
+        const OverlayVertex& last = overlay.Triangles().vertices.back();
+        EXPECT_EQ(last.color, lastColor) << shape;
+        EXPECT_EQ(last.falloff, lastFalloff) << shape;
+    }
+}
+
 }  // namespace
