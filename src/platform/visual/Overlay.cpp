@@ -2,9 +2,18 @@
 
 namespace {
 
+constexpr Vec2 kQuadCorners[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+
 Vec4 VertexColor(const Paint& paint) {
     const Color color = paint.color;
     return Vec4{color.r, color.g, color.b, 1 - paint.shine} * color.a;
+}
+
+/// Room for `count` more at the end, to be written: a shape is written in one go rather than item by item.
+template <class Item>
+Item* Extend(std::vector<Item>& items, std::size_t count) {
+    items.resize(items.size() + count);
+    return items.data() + (items.size() - count);
 }
 
 }  // namespace
@@ -21,23 +30,29 @@ std::uint32_t Overlay::Add(Vec3 position, Vec4 color, Vec2 falloff) {
 
 void Overlay::Quad(Vec3 centre, Vec3 x, Vec3 y, const Paint& paint) {
     const Vec4 color = VertexColor(paint);
-    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
-        Add(centre + x * corner.x + y * corner.y, color, paint.soft ? corner : Vec2{0});
+    OverlayVertex* vertex = Extend(mesh.vertices, std::size(kQuadCorners));
+    for (const Vec2 corner : kQuadCorners) {
+        *vertex++ = {centre + x * corner.x + y * corner.y, color, paint.soft ? corner : Vec2{0}};
     }
     JoinPairs();
 }
 
 void Overlay::Fan(Vec3 centre, Vec3 x, Vec3 y, std::span<const Vec2> outline, const Paint& paint) {
     const Vec4 color = VertexColor(paint);
-    const std::uint32_t middle = Add(centre, color);
-    for (const Vec2 point : outline) Add(centre + x * point.x + y * point.y, color);
+    const auto middle = std::uint32_t(mesh.vertices.size());
+    OverlayVertex* vertex = Extend(mesh.vertices, outline.size() + 1);
+    *vertex++ = {centre, color, Vec2{0}};
+    for (const Vec2 point : outline) *vertex++ = {centre + x * point.x + y * point.y, color, Vec2{0}};
     CloseFan(middle);
 }
 
 void Overlay::Disc(Vec3 centre, Vec3 x, Vec3 y, int sides, const Paint& paint) {
+    const std::span<const Vec2> around = Corners(sides);
     const Vec4 color = VertexColor(paint);
-    const std::uint32_t middle = Add(centre, color);
-    for (const Vec2 corner : Corners(sides)) Add(centre + (x * corner.x + y * corner.y), color);
+    const auto middle = std::uint32_t(mesh.vertices.size());
+    OverlayVertex* vertex = Extend(mesh.vertices, around.size() + 1);
+    *vertex++ = {centre, color, Vec2{0}};
+    for (const Vec2 corner : around) *vertex++ = {centre + (x * corner.x + y * corner.y), color, Vec2{0}};
     CloseFan(middle);
 }
 
@@ -77,17 +92,17 @@ void Overlay::Strip(std::span<const Vec3> points, Vec3 facing, float width, cons
 
 void Overlay::JoinPairs() {
     const auto first = std::uint32_t(mesh.vertices.size() - 4);
-    for (const std::uint32_t index : {first, first + 1, first + 2, first + 2, first + 1, first + 3}) {
-        mesh.indices.push_back(index);
-    }
+    const std::uint32_t pairs[] = {first, first + 1, first + 2, first + 2, first + 1, first + 3};
+    std::ranges::copy(pairs, Extend(mesh.indices, std::size(pairs)));
 }
 
 void Overlay::CloseFan(std::uint32_t centre) {
     const auto end = std::uint32_t(mesh.vertices.size());
+    std::uint32_t* index = Extend(mesh.indices, 3 * std::size_t(end - centre - 1));
     for (std::uint32_t i = centre + 1; i < end; ++i) {
-        mesh.indices.push_back(centre);
-        mesh.indices.push_back(i);
-        mesh.indices.push_back(i + 1 < end ? i + 1 : centre + 1);
+        *index++ = centre;
+        *index++ = i;
+        *index++ = i + 1 < end ? i + 1 : centre + 1;
     }
 }
 
