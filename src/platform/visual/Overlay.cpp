@@ -23,10 +23,7 @@ void Overlay::Clear() {
     mesh.indices.clear();
 }
 
-std::uint32_t Overlay::Add(Vec3 position, Vec4 color, Vec2 falloff) {
-    mesh.vertices.push_back({position, color, falloff});
-    return std::uint32_t(mesh.vertices.size() - 1);
-}
+void Overlay::Add(Vec3 position, Vec4 color, Vec2 falloff) { mesh.vertices.push_back({position, color, falloff}); }
 
 void Overlay::Quad(Vec3 centre, Vec3 x, Vec3 y, const Paint& paint) {
     const Vec4 color = VertexColor(paint);

@@ -39,7 +39,7 @@ public:
 
 private:
     /// `color` is premultiplied, as the vertices hold it.
-    std::uint32_t Add(Vec3 position, Vec4 color, Vec2 falloff = Vec2{0});
+    void Add(Vec3 position, Vec4 color, Vec2 falloff = Vec2{0});
     /// Joins the last two pairs of vertices.
     void JoinPairs();
     /// Joins a centre to all the vertices added after it.
