@@ -39,18 +39,39 @@ void Animator::Drive(std::string target, SceneObject& driven) {
           }));
 }
 
-Pose Animator::PoseOf(std::string_view target) const {
+template <class Sample>
+Pose Animator::Blended(Sample sample) const {
     const AnimationState& playing = State();
-    if (playing.blendWith < 0 || blendWeight == 0) return playing.Sample(target, progress);
-    const Pose other = rig.states[playing.blendWith].Sample(target, blendProgress);
+    if (playing.blendWith < 0 || blendWeight == 0) return sample(state, progress);
+    const Pose other = sample(playing.blendWith, blendProgress);
     if (blendWeight == 1) return other;
-    const Pose own = playing.Sample(target, progress);
+    const Pose own = sample(state, progress);
     return {glm::mix(own.move, other.move, blendWeight), glm::mix(own.turn, other.turn, blendWeight),
             glm::mix(own.scale, other.scale, blendWeight), std::lerp(own.alpha, other.alpha, blendWeight)};
 }
 
+Pose Animator::PoseOf(std::string_view target) const {
+    return Blended([&](int index, float at) { return rig.states[std::size_t(index)].Sample(target, at); });
+}
+
+Pose Animator::PoseOfPart(std::size_t part) const {
+    if (part >= posedParts) return {};
+    return Blended([&](int index, float at) {
+        const int track = partTracks[std::size_t(index) * posedParts + part];
+        return track < 0 ? Pose{} : rig.states[std::size_t(index)].tracks[std::size_t(track)].Sample(at);
+    });
+}
+
 void Animator::OnWake() {
-    if (auto* renderer = Object().Find<ModelRenderer>()) renderer->SetPoser(this);
+    auto* renderer = Object().Find<ModelRenderer>();
+    if (!renderer) return;
+    const std::vector<Model::Part>& parts = renderer->GetModel().parts;
+    partTracks.clear();
+    for (const AnimationState& each : rig.states) {
+        for (const Model::Part& part : parts) partTracks.push_back(each.FindTrack(part.name));
+    }
+    posedParts = parts.size();
+    renderer->SetPoser(this);
 }
 
 void Animator::OnDisable() {

@@ -31,7 +31,9 @@ public:
     /// Poses the object relative to the local transform that it has now.
     void Drive(std::string target, SceneObject& driven);
 
-    Pose PoseOf(std::string_view target) const override;
+    Pose PoseOf(std::string_view target) const;
+    /// Of a part of the model of the `ModelRenderer` that it poses.
+    Pose PoseOfPart(std::size_t part) const override;
 
 protected:
     void OnWake() override;
@@ -45,6 +47,9 @@ private:
 
     void OnAdvance(float deltaTime) override;
     const AnimationState& State() const { return rig.states[state]; }
+    /// The playing state's pose, and that of the state blended with it, as `sample(state, progress)` gives them.
+    template <class Sample>
+    Pose Blended(Sample sample) const;
     void Enter(int newState);
     void TakeTrigger();
     void AdvanceState(float seconds);
@@ -53,6 +58,10 @@ private:
 
     const Rig& rig;
     std::vector<Driver> drivers;
+    /// The track of each part of the posed model, by state and then by part, or -1: looked up once rather than by
+    /// name in every frame.
+    std::vector<int> partTracks;
+    std::size_t posedParts = 0;
     int state = 0;
     int triggered = -1;
     /// From 0 to 1 over the state, and over the one blended with it.

@@ -19,8 +19,13 @@ Pose Track::Sample(float progress) const {
 }
 
 Pose AnimationState::Sample(std::string_view target, float progress) const {
-    const auto track = std::ranges::find(tracks, target, &Track::target);
-    return track == tracks.end() ? Pose{} : track->Sample(progress);
+    const int track = FindTrack(target);
+    return track < 0 ? Pose{} : tracks[std::size_t(track)].Sample(progress);
+}
+
+int AnimationState::FindTrack(std::string_view target) const {
+    const auto found = std::ranges::find(tracks, target, &Track::target);
+    return found == tracks.end() ? -1 : int(found - tracks.begin());
 }
 
 int Rig::FindState(std::string_view name) const {

@@ -42,6 +42,8 @@ struct AnimationState {
     std::vector<Event> events;
 
     Pose Sample(std::string_view target, float progress) const;
+    /// The index of the target's track, or -1.
+    int FindTrack(std::string_view target) const;
 };
 
 /// The states of an animator. It starts in the first, and a trigger starts the state of the same name.

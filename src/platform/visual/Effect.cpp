@@ -27,15 +27,19 @@ Color ColorAt(std::span<const Color> colors, float progress) {
     return Mix(colors[index], colors[std::min(index + 1, colors.size() - 1)], at - float(index));
 }
 
+/// Turns the emitter's cone of directions, which is built about the z axis, to its direction.
+Quat ConeRotation(const Emitter& emitter) {
+    return LookRotation(emitter.direction, std::abs(emitter.direction.y) > 0.9f ? kForward : kUp);
+}
+
 /// `around` is where on the cone of directions the particle starts, in turns.
-std::optional<Particle> ParticleAt(const Emitter& emitter, const Transform& placement, Random random, float around,
-                                   float age) {
+std::optional<Particle> ParticleAt(const Emitter& emitter, Quat toDirection, const Transform& placement, Random random,
+                                   float around, float age) {
     const float progress = age / Pick(random, emitter.life);
     if (progress < 0 || progress >= 1) return std::nullopt;
 
     const float tilt = glm::radians(Pick(random, emitter.spread)), angle = 2 * kPi * (around + random.Range(0, 0.1f));
     const Vec3 aim{std::sin(tilt) * std::cos(angle), std::sin(tilt) * std::sin(angle), std::cos(tilt)};
-    const Quat toDirection = LookRotation(emitter.direction, std::abs(emitter.direction.y) > 0.9f ? kForward : kUp);
     const Vec3 velocity = toDirection * aim * Pick(random, emitter.speed);
     const Vec2 scatter = random.InsideUnitCircle() * emitter.radius;
 
@@ -95,6 +99,7 @@ void EffectRun::Draw(DrawList& list) const {
     if (IsOver(list.time)) return;
     std::uint64_t serial = 0;
     for (const Emitter& emitter : effect->emitters) {
+        const Quat toDirection = ConeRotation(emitter);
         for (int i = 0; i < emitter.count; ++i) {
             const float share = float(i) / float(emitter.count);
             double birth = startTime + emitter.delay;
@@ -109,7 +114,7 @@ void EffectRun::Draw(DrawList& list) const {
             if (round < 0) continue;
             Random random{Random{std::uint64_t{seed} << 36 ^ std::uint64_t(round) << 12 ^ serial}.NextBits()};
             const float around = effect->loops ? random.Value() : share;
-            const auto particle = ParticleAt(emitter, placement, random, around, float(list.time - birth));
+            const auto particle = ParticleAt(emitter, toDirection, placement, random, around, float(list.time - birth));
             if (particle) DrawParticle(list, emitter.shape, *particle);
         }
     }

@@ -37,14 +37,19 @@ void ModelRenderer::Draw(DrawList& list) const {
 
     for (std::size_t i = 0; i < matrices.size(); ++i) {
         const auto& [name, parent, pivot] = model.parts[i];
+        const bool moved = i < partObjects.size() && partObjects[i];
+        const Pose pose = poser ? poser->PoseOfPart(i) : Pose{};
+        // A part at rest goes where its parent goes; one with no parent is already at the placement.
+        if (!moved && pose == Pose{}) {
+            if (parent >= 0) matrices[i] = matrices[parent];
+            continue;
+        }
         Transform joint{pivot};
-        if (i < partObjects.size() && partObjects[i]) {
+        if (moved) {
             joint = partObjects[i]->LocalTransform();
             if (parent >= 0) joint.position += model.parts[parent].pivot;
         }
-        if (const Pose pose = poser ? poser->PoseOf(name) : Pose{}; pose != Pose{}) {
-            joint = joint * Transform{pose.move, EulerRotation(pose.turn), pose.scale};
-        }
+        if (pose != Pose{}) joint = joint * Transform{pose.move, EulerRotation(pose.turn), pose.scale};
         matrices[i] = (parent < 0 ? placement : matrices[parent]) * glm::translate(joint.Matrix(), -pivot);
     }
 }

@@ -38,11 +38,16 @@ public:
     void Strip(std::span<const Vec3> points, Vec3 facing, float width, const Paint& paint, float tail = 1);
 
 private:
-    std::uint32_t Add(Vec3 position, const Paint& paint, Vec2 falloff = Vec2{0});
+    /// `color` is premultiplied, as the vertices hold it.
+    void Add(Vec3 position, Vec4 color, Vec2 falloff = Vec2{0});
     /// Joins the last two pairs of vertices.
     void JoinPairs();
     /// Joins a centre to all the vertices added after it.
     void CloseFan(std::uint32_t centre);
+    /// The cosine and sine of each corner of a regular polygon, starting at the x axis.
+    std::span<const Vec2> Corners(int sides);
 
     Mesh<OverlayVertex> mesh;
+    /// By the number of sides. Kept from frame to frame, since the sines and cosines cost more than the rest of a disc.
+    std::vector<std::vector<Vec2>> corners;
 };

@@ -19,7 +19,8 @@ struct Pose {
 /// Poses the parts of a model when it is drawn.
 class IPoser {
 public:
-    virtual Pose PoseOf(std::string_view part) const = 0;
+    /// `part` is the part's place among the model's parts.
+    virtual Pose PoseOfPart(std::size_t part) const = 0;
 
 protected:
     ~IPoser() = default;

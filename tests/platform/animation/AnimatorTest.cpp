@@ -1,6 +1,9 @@
 #include "platform/animation/Animator.h"
 
 #include "platform/animation/RigLibrary.h"
+#include "platform/visual/DrawList.h"
+#include "platform/visual/ModelRenderer.h"
+#include "platform/visual/Stage.h"
 #include "support/SceneTest.h"
 #include "support/ScratchContent.h"
 
@@ -81,6 +84,41 @@ TEST_F(AnimatorTest, AFloatParameterBlendsInTheOtherState) {
     animator.SetFloat("ForwardSpeed", 0.5f);
     host.RunSeconds(0.5f);
     EXPECT_NEAR(animator.PoseOf("leg").move.x, 1, 0.001f);
+}
+
+TEST_F(AnimatorTest, EachPartOfTheModelItPosesFollowsTheTrackOfItsName) {
+    const ModelLibrary models{content.Write("models/m.json", R"({"thing": {"shapes": [
+        {"part": "tail", "at": [0, 0, -1], "shapes": [{"box": 1}]},
+        {"part": "body", "at": [0, 2, 0], "shapes": [{"box": 1}, {"part": "leg", "at": [0, -1, 0], "shapes": [{"box": 1}]}]}
+        ]}})")};
+    const Model& model = models.Get("thing");
+    SceneObject& unit = root.AddChild("Unit");
+    unit.Add<ModelRenderer>(model);
+    Animator& legs = unit.Add<Animator>(rigs.Get("gun"));
+    const auto drawnMove = [&](std::string_view part) {
+        DrawList list;
+        list.Begin({}, world.Time());
+        Service<Stage>().Draw(list);
+        const int index = model.FindPart(part);
+        const Vec3 pivot = model.parts[std::size_t(index)].pivot;
+        return Vec3{list.partMatrices.at(std::size_t(index)) * Vec4{pivot, 1}} - pivot;
+    };
+
+    // Half of the walk is blended in, whose leg stands 2 away; the idle state has no tracks at all.
+    legs.SetFloat("ForwardSpeed", 0.5f);
+    host.RunSeconds(0.5f);
+    EXPECT_LT(glm::distance(drawnMove("leg"), Vec3{1}), 0.01f);
+    EXPECT_EQ(drawnMove("body"), Vec3{0});
+    EXPECT_EQ(drawnMove("tail"), Vec3{0});
+
+    // The fall takes the body down, and the leg with it, over a second.
+    legs.Play("Fall");
+    host.RunSeconds(0.5f);
+    const float fallen = legs.PoseOf("body").move.y;
+    EXPECT_NEAR(fallen, -2, 0.1f);
+    EXPECT_LT(glm::distance(drawnMove("body"), Vec3{0, fallen, 0}), 1e-4f);
+    EXPECT_LT(glm::distance(drawnMove("leg"), Vec3{0, fallen, 0}), 1e-4f);
+    EXPECT_EQ(drawnMove("tail"), Vec3{0});
 }
 
 }  // namespace

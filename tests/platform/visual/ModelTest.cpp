@@ -138,6 +138,27 @@ TEST_F(ModelTest, ALoopRunsUntilItIsStoppedAndABurstEndsByItself) {
     EXPECT_FALSE(showsAfter(0.2f));
 }
 
+TEST_F(ModelTest, EachEmitterSendsItsParticlesItsOwnWay) {
+    // Points, thrown without spread, so that each shows where its particle is.
+    const EffectLibrary effects{content.Write("effects.json", R"({"fork": {"emitters": [
+        {"shape": "star", "life": 10, "size": 0, "speed": 4, "spread": 0, "direction": [0, 1, 0], "colors": ["#ffffff"]},
+        {"shape": "star", "life": 10, "size": 0, "speed": 4, "spread": 0, "direction": [1, 0, 0], "colors": ["#ffffff"]},
+        {"shape": "star", "life": 10, "size": 0, "speed": 4, "spread": 0, "direction": [0, 0, -1], "colors": ["#ffffff"]}
+        ]}})"),
+                                {}};
+    const double start = world.Time();
+    Burst(effects.Get("fork"), Vec3{0});
+    host.RunSeconds(1);
+    const auto& vertices = Drawn().Layer(OverlayLayer::Air).Triangles().vertices;
+    ASSERT_EQ(vertices.size(), 27u);
+    const float flown = 4 * float(world.Time() - start);
+    for (const auto& [first, direction] : {std::pair{0, kUp}, {9, kRight}, {18, -kForward}}) {
+        // Particles are drawn a little nearer the camera than they are.
+        const Vec3 at = vertices[std::size_t(first)].position + list.Forward() * 1.5f;
+        EXPECT_LT(glm::distance(at, direction * flown), 1e-3f) << first;
+    }
+}
+
 TEST_F(ModelTest, BurstsOfOneKindThinOutWhereTheyCrowd) {
     const EffectLibrary effects{content.Write("effects.json", R"({
         "spark": {"emitters": [{"shape": "star", "life": 1, "colors": ["#ffffff"]}]},
