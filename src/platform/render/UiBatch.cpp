@@ -70,6 +70,7 @@ UiBatch::UiBatch() : program(kVertexShader, kFragmentShader) {
 }
 
 void UiBatch::Add(std::span<const Item> items, const ui::Box& area) {
+    sent = false;
     for (const Item& item : items) {
         if (!item.Reaches(area)) continue;
         const ui::Box clip = item.clip.Overlap(area);
@@ -79,13 +80,21 @@ void UiBatch::Add(std::span<const Item> items, const ui::Box& area) {
     }
 }
 
-void UiBatch::Flush(Vec2 screenSize, FrameStats& stats) {
+void UiBatch::Send() {
     if (quads.empty()) return;
-    program.Use();
-    program.Set("screenSize", screenSize);
     glBindVertexArray(vertexArray.Id());
     vertexBuffer.Fill(GL_ARRAY_BUFFER, quads, GL_STREAM_DRAW);
     if (indexedQuads < quads.size()) GrowIndices();
+    glBindVertexArray(0);
+    sent = true;
+}
+
+void UiBatch::Flush(Vec2 screenSize, FrameStats& stats) {
+    if (quads.empty()) return;
+    if (!sent) Send();
+    program.Use();
+    program.Set("screenSize", screenSize);
+    glBindVertexArray(vertexArray.Id());
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -104,6 +113,7 @@ void UiBatch::Flush(Vec2 screenSize, FrameStats& stats) {
     glBindVertexArray(0);
     quads.clear();
     runs.clear();
+    sent = false;
 }
 
 void UiBatch::Erase(const ui::Box& area) {

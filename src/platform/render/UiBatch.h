@@ -52,7 +52,11 @@ public:
 
     /// Adds what the items show within the area.
     void Add(std::span<const Item> items, const ui::Box& area);
-    /// Draws into the present viewport with the bound texture, and empties the batch.
+    /// Hands the driver what has been added, which needs no target: the software driver may still be filling
+    /// earlier pixels meanwhile.
+    void Send();
+    /// Draws into the present viewport with the bound texture, sending first whatever has not been sent, and
+    /// empties the batch.
     void Flush(Vec2 screenSize, FrameStats& stats);
     /// Blackens the area at once.
     static void Erase(const ui::Box& area);
@@ -69,6 +73,7 @@ private:
     GlVertexArray vertexArray;
     GlBuffer vertexBuffer, indexBuffer;
     std::size_t indexedQuads = 0;
+    bool sent = false;
     std::vector<Quad> quads;
     std::vector<Run> runs;
 };

@@ -48,19 +48,23 @@ FrameStats UiRenderer::Draw(Vec2i inCoveredRows, std::function<void()> inPrepare
 }
 
 void UiRenderer::Flush() {
-    if (prepareTarget) std::exchange(prepareTarget, {})();
+    // What is drawn is worked out and sent before the target is prepared, which waits for the world's pixels: the
+    // software driver's threads may still be filling them.
     const Vec2 screen{Service<Device>().screenSize};
     const auto rows = [&](float from, float to) { return ui::Box::Between({0, from}, {screen.x, to}); };
     const float bottom = float(coveredRows.x), top = std::max(screen.y - float(coveredRows.y), bottom);
-    for (const auto& [strip, area] :
-         {std::pair{&bottomStrip, rows(0, bottom)}, std::pair{&topStrip, rows(top, screen.y)}}) {
-        const ui::Box changed = strip->Update(area, items);
-        UiBatch::Erase(changed);
+    std::array<ui::Box, 2> changed;
+    for (const auto& [strip, area, box] : {std::tuple{&bottomStrip, rows(0, bottom), &changed[0]},
+                                           std::tuple{&topStrip, rows(top, screen.y), &changed[1]}}) {
+        *box = strip->Update(area, items);
         // What reaches the changed part is among what reaches the strip.
-        batch.Add(strip->Items(), changed);
+        batch.Add(strip->Items(), *box);
     }
     batch.Add(items, rows(bottom, top));
     items.clear();
+    batch.Send();
+    if (prepareTarget) std::exchange(prepareTarget, {})();
+    for (const ui::Box& box : changed) UiBatch::Erase(box);
     atlas.Bind();
     batch.Flush(screen, stats);
 }

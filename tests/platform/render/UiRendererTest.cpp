@@ -97,6 +97,24 @@ TEST_F(InterfaceDrawing, RowsThatAreKeptBetweenFramesFollowEveryChange) {
     }
 }
 
+TEST_F(InterfaceDrawing, KeptRowsThatNothingOpaqueCoversAreBlackenedBeforeTheyAreDrawnAgain) {
+    Camera& camera = root.AddChild("Camera").Add<Camera>();
+    canvas.Object().FindChild("Backdrop")->SetActive(false);
+    auto& badge =
+        canvas.AddChild<Panel>("Badge", Centred({40, 40}, {20, -380}), PanelStyle{Color::Hex(0xff0000, 0.5f)});
+    for (const float opacity : {1.0f, 0.5f, 0.25f}) {
+        camera.coveredRows = {180, 90};
+        view.Draw();
+        badge.SetOpacity(opacity);
+        const Bitmap patched = view.Capture();
+        // Rows that were not the kept ones in the frame before are drawn whole, on black.
+        camera.coveredRows = {181, 90};
+        view.Draw();
+        camera.coveredRows = {180, 90};
+        EXPECT_TRUE(patched.pixels == view.Capture().pixels) << opacity;
+    }
+}
+
 TEST_F(InterfaceDrawing, IconsAreReadOnceWhenTheRendererIsMade) {
     const ScratchContent scratch;
     FrameRenderer renderer{scratch.Write("icons/plus.svg", folder.ReadText("icons/plus.svg")), DataFiles::FontFile(),
