@@ -44,11 +44,11 @@ Mesh<ModelVertex> WithoutRepeats(const Mesh<ModelVertex>& mesh) {
 
 ModelPass::ModelPass() : drawsInSoftware(DrawsInSoftware()) { partTexture.Configure(GL_NEAREST); }
 
-void ModelPass::Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats) {
+void ModelPass::Draw(const DrawList& list, const Mat4& toClip, const ShadowPass& shadows, FrameStats& stats) {
     std::erase_if(uploaded, [](const auto& entry) { return !entry.second.model; });
     if (list.instances.empty()) return;
     for (const auto& byParts : shaders) {
-        for (const ModelShader& shader : byParts) shader.Prepare(list, shadows);
+        for (const ModelShader& shader : byParts) shader.Prepare(list, toClip, shadows);
     }
     UploadInstances(list);
 

@@ -12,7 +12,8 @@ class ModelPass {
 public:
     ModelPass();
 
-    void Draw(const DrawList& list, const ShadowPass& shadows, FrameStats& stats);
+    /// `toClip` takes the world to the viewport's clip space.
+    void Draw(const DrawList& list, const Mat4& toClip, const ShadowPass& shadows, FrameStats& stats);
 
 private:
     struct UploadedModel {

@@ -88,9 +88,9 @@ ModelShader::ModelShader(bool receivesShadows, bool rigid)
                           rigid, kPartsPerLine, kVertexShader),
               receivesShadows ? kShadowedFragmentShader : kPlainFragmentShader) {}
 
-void ModelShader::Prepare(const DrawList& list, const ShadowPass& shadows) const {
+void ModelShader::Prepare(const DrawList& list, const Mat4& toClip, const ShadowPass& shadows) const {
     program.Use();
-    program.Set("viewMatrix", list.viewpoint.Matrix());
+    program.Set("viewMatrix", toClip);
     program.Set("towardEye", -list.Forward());
     program.Set("towardSun", NormalizedOrZero(list.lighting.towardSun));
     program.Set("sun", Rgb(list.lighting.sun));

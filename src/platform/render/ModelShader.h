@@ -12,7 +12,7 @@ public:
     ModelShader(bool receivesShadows, bool rigid);
 
     /// Takes the frame's camera, light and shadow map.
-    void Prepare(const DrawList& list, const ShadowPass& shadows) const;
+    void Prepare(const DrawList& list, const Mat4& toClip, const ShadowPass& shadows) const;
     void Use() const { program.Use(); }
 
 private:

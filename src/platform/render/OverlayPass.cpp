@@ -40,9 +40,9 @@ OverlayPass::OverlayPass() : program(kVertexShader, kFragmentShader) {
     SetFloatAttribute(2, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, falloff));
 }
 
-void OverlayPass::Draw(const DrawList& list, FrameStats& stats) const {
+void OverlayPass::Draw(const DrawList& list, const Mat4& toClip, FrameStats& stats) const {
     program.Use();
-    program.Set("viewMatrix", list.viewpoint.Matrix());
+    program.Set("viewMatrix", toClip);
     glBindVertexArray(layout.Id());
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -9,7 +9,7 @@ class OverlayPass {
 public:
     OverlayPass();
 
-    void Draw(const DrawList& list, FrameStats& stats) const;
+    void Draw(const DrawList& list, const Mat4& toClip, FrameStats& stats) const;
 
 private:
     void DrawLayer(const Overlay& layer, FrameStats& stats) const;

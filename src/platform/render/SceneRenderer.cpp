@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <GLES3/gl3.h>
+#include <glm/ext/matrix_transform.hpp>
 
 namespace {
 
@@ -13,7 +14,22 @@ void Clear(const DrawList& list, const RenderTarget& target) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : drawsInSoftware(DrawsInSoftware()) {}
+SceneRenderer::SceneRenderer() : drawsInSoftware(DrawsInSoftware()) {
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, &viewportLimit.x);
+}
+
+int SceneRenderer::Widening(Vec2i size) const {
+    // The software driver cuts every triangle that leaves the viewport where it leaves it, which is dear for the land
+    // and the sea beyond the picture's edges, and a GPU does not. A viewport some times larger, with the view
+    // narrowed as many times, puts every pixel where it was: a power of two scales exactly, and the viewport's
+    // middle stays on the target's while the target's sides are even.
+    if (!drawsInSoftware || size.x % 2 != 0 || size.y % 2 != 0) return 1;
+    int widening = 1;
+    while (widening < 16 && 2 * widening * size.x <= viewportLimit.x && 2 * widening * size.y <= viewportLimit.y) {
+        widening *= 2;
+    }
+    return widening;
+}
 
 FrameStats SceneRenderer::Draw(const DrawList& list, const RenderTarget& target, Vec2i covered) {
     const FrameStats stats = Submit(list, target, covered);
@@ -42,10 +58,15 @@ FrameStats SceneRenderer::Submit(const DrawList& list, const RenderTarget& targe
     } else {
         Clear(list, target);
     }
+    const Vec2i size = target.Size();
+    const int widening = Widening(size);
+    glViewport(-(widening - 1) * size.x / 2, -(widening - 1) * size.y / 2, widening * size.x, widening * size.y);
+    const Mat4 toClip =
+        glm::scale(Mat4{1}, Vec3{1.0f / float(widening), 1.0f / float(widening), 1}) * list.viewpoint.Matrix();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, covered.x, target.Size().x, std::max(target.Size().y - covered.x - covered.y, 0));
-    models.Draw(list, shadows, stats);
-    overlays.Draw(list, stats);
+    glScissor(0, covered.x, size.x, std::max(size.y - covered.x - covered.y, 0));
+    models.Draw(list, toClip, shadows, stats);
+    overlays.Draw(list, toClip, stats);
     glDisable(GL_SCISSOR_TEST);
     if (drawsInSoftware) glFlush();
     return stats;

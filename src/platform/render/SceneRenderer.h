@@ -17,7 +17,12 @@ public:
     FrameStats Submit(const DrawList& list, const RenderTarget& target, Vec2i covered);
 
 private:
+    /// How many times wider and taller than the target the world's viewport is.
+    int Widening(Vec2i size) const;
+
     bool drawsInSoftware;
+    /// The largest viewport the driver takes.
+    Vec2i viewportLimit{0};
     ShadowPass shadows;
     ModelPass models;
     OverlayPass overlays;

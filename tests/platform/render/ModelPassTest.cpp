@@ -60,7 +60,7 @@ protected:
         glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
         target.BindMultisampled();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        pass.Draw(list, shadows, stats);
+        pass.Draw(list, list.viewpoint.Matrix(), shadows, stats);
         target.Resolve();
         return target.Read();
     }
@@ -142,7 +142,7 @@ TEST_F(ModelPassTest, AModelOfMoreTrianglesThanAFlushIsDrawnWholeInPieces) {
         glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
         target.BindMultisampled();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        pass.Draw(list, shadows, stats);
+        pass.Draw(list, list.viewpoint.Matrix(), shadows, stats);
         target.Resolve();
         return target.Read();
     };
@@ -184,7 +184,7 @@ TEST_F(ModelPassTest, TranslucentModelsAreBlendedInTheOrderOfTheirNamesWhateverT
         glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
         target.BindMultisampled();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        pass.Draw(list, shadows, stats);
+        pass.Draw(list, list.viewpoint.Matrix(), shadows, stats);
         glDisable(GL_BLEND);
         target.Resolve();
         // Green over red over blue, each at half.
