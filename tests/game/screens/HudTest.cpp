@@ -629,6 +629,14 @@ protected:
         content.economy.xpPerLevelAddition = {10, 20, 30};
     }
 
+    /// Through the restart popup, which the skip button opens.
+    void RestartBy(const char* choice) {
+        Tap("Skip");
+        Tap("Restart");
+        Tap(choice);
+        AwaitNewMatch();
+    }
+
     /// The king falls, and the defeat panel's retry starts the match again.
     void LoseAndTryAgain() {
         King().TakeDamage(King().GetHealth());
@@ -695,13 +703,7 @@ TEST_F(RetryTest, ARestartOfTheWaveGivesBackWhatWasBoughtBeforeItsCheckpoint) {
         std::string_view how;
         std::function<void()> restart;
     } cases[] = {
-        {"the restart button",
-         [this] {
-             Tap("Skip");
-             Tap("Restart");
-             Tap("RestartWave");
-             AwaitNewMatch();
-         }},
+        {"the restart button", [this] { RestartBy("RestartWave"); }},
         {"the defeat panel", [this] { LoseAndTryAgain(); }},
     };
     for (const auto& [how, restart] : cases) {
@@ -735,13 +737,7 @@ TEST_F(RetryTest, AFreshStartTakesUpNothingFromAnEarlierCheckpoint) {
         std::string_view how;
         std::function<void()> start;
     } cases[] = {
-        {"a restart of the arena",
-         [this] {
-             Tap("Skip");
-             Tap("Restart");
-             Tap("RestartArena");
-             AwaitNewMatch();
-         }},
+        {"a restart of the arena", [this] { RestartBy("RestartArena"); }},
         {"a match from the menu",
          [this] {
              OpenScene(ESceneIndex::EMainMenu);

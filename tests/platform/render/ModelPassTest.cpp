@@ -36,33 +36,45 @@ struct Case {
 
 class ModelPassTest : public SceneTest {
 protected:
-    /// Seen from straight in front, the square filling the middle of the picture.
-    Bitmap Draw(const Case& drawn) {
-        Model model;
-        MakeSquare(model, drawn.glow);
+    /// Looking straight ahead from 20 in front of the origin.
+    static DrawList Scene() {
         DrawList list;
         list.Begin(Viewpoint{.position = {0, 0, -20}}, 0);
         list.lighting.background = kBackground;
         list.shadowArea = Bounds{.extents = Vec3{10}};
-        const std::span<Mat4> parts = list.AddModel(model, Mat4{1}, drawn.material);
-        parts[1] = glm::rotate(Mat4{1}, glm::radians(drawn.turn), kUp);
+        return list;
+    }
 
+    /// The list's shadows and then its models, on the background.
+    static Bitmap Render(const DrawList& list, FrameStats& stats, bool depthTested = true) {
         ShadowPass shadows;
         ModelPass pass;
         const RenderTarget target{kSize};
-        FrameStats stats;
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         shadows.Draw(list, stats);
+        if (!depthTested) glDisable(GL_DEPTH_TEST);
         glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
         target.BindMultisampled();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         pass.Draw(list, list.viewpoint.Matrix(), shadows, stats);
+        glDisable(GL_BLEND);
         target.Resolve();
         return target.Read();
+    }
+
+    /// Seen from straight in front, the square filling the middle of the picture.
+    static Bitmap Draw(const Case& drawn) {
+        Model model;
+        MakeSquare(model, drawn.glow);
+        DrawList list = Scene();
+        const std::span<Mat4> parts = list.AddModel(model, Mat4{1}, drawn.material);
+        parts[1] = glm::rotate(Mat4{1}, glm::radians(drawn.turn), kUp);
+        FrameStats stats;
+        return Render(list, stats);
     }
 
     GlWindow context;
@@ -126,25 +138,10 @@ TEST_F(ModelPassTest, AModelOfMoreTrianglesThanAFlushIsDrawnWholeInPieces) {
     }
     model.MeasureBounds();
     const auto draw = [&](int copies, FrameStats& stats) {
-        DrawList list;
-        list.Begin(Viewpoint{.position = {0, 0, -20}}, 0);
-        list.lighting.background = kBackground;
-        list.shadowArea = Bounds{.extents = Vec3{10}};
+        DrawList list = Scene();
         // Copies in one place draw as one call of several instances, which is never cut.
         for (int copy = 0; copy < copies; ++copy) list.AddModel(model, Mat4{1}, {.unlit = true});
-        ShadowPass shadows;
-        ModelPass pass;
-        const RenderTarget target{kSize};
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CW);
-        glDisable(GL_BLEND);
-        glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
-        target.BindMultisampled();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        pass.Draw(list, list.viewpoint.Matrix(), shadows, stats);
-        target.Resolve();
-        return target.Read();
+        return Render(list, stats);
     };
     FrameStats alone, twice;
     const Bitmap picture = draw(1, alone);
@@ -165,30 +162,14 @@ TEST_F(ModelPassTest, TranslucentModelsAreBlendedInTheOrderOfTheirNamesWhateverT
     square(green, "b green", {0, 1, 0, 1});
     for (const bool redFirst : {true, false}) {
         SCOPED_TRACE(redFirst ? "red listed first" : "green listed first");
-        DrawList list;
-        list.Begin(Viewpoint{.position = {0, 0, -20}}, 0);
-        list.lighting.background = kBackground;
-        list.shadowArea = Bounds{.extents = Vec3{10}};
+        DrawList list = Scene();
         const Material halfSeen{.tint = kWhite.WithAlpha(0.5f), .unlit = true};
         for (const Model* model : redFirst ? std::array{&red, &green} : std::array{&green, &red}) {
             list.AddModel(*model, Mat4{1}, halfSeen);
         }
-        ShadowPass shadows;
-        ModelPass pass;
-        const RenderTarget target{kSize};
         FrameStats stats;
-        glDisable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CW);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
-        target.BindMultisampled();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        pass.Draw(list, list.viewpoint.Matrix(), shadows, stats);
-        glDisable(GL_BLEND);
-        target.Resolve();
         // Green over red over blue, each at half.
-        EXPECT_LE(Difference(PixelAt(target.Read(), {0.5f, 0.5f}), {64, 128, 64, 255}), 2);
+        EXPECT_LE(Difference(PixelAt(Render(list, stats, false), {0.5f, 0.5f}), {64, 128, 64, 255}), 2);
     }
 }
 
