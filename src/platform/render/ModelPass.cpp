@@ -44,8 +44,10 @@ Mesh<ModelVertex> WithoutRepeats(const Mesh<ModelVertex>& mesh) {
 
 ModelPass::ModelPass() : drawsInSoftware(DrawsInSoftware()) { partTexture.Configure(GL_NEAREST); }
 
-void ModelPass::Draw(const DrawList& list, const Mat4& toClip, const ShadowPass& shadows, FrameStats& stats) {
+void ModelPass::Draw(const DrawList& list, const Mat4& toClip, const DrawnArea& area, const ShadowPass& shadows,
+                     FrameStats& stats) {
     std::erase_if(uploaded, [](const auto& entry) { return !entry.second.model; });
+    frame = {&list, toClip, area};
     if (list.instances.empty()) return;
     for (const auto& byParts : shaders) {
         for (const ModelShader& shader : byParts) shader.Prepare(list, toClip, shadows);
@@ -107,13 +109,55 @@ void ModelPass::UploadInstances(const DrawList& list) {
     instanceBuffer.Fill(GL_ARRAY_BUFFER, instanceData, GL_STREAM_DRAW);
 }
 
-const ModelPass::UploadedModel& ModelPass::Upload(const Model& model) {
+void ModelPass::PickShown(UploadedModel& upload, const Mat4& toModelClip) {
+    if (upload.shownFor == toModelClip && upload.shownIn == frame.area) return;
+    upload.shownFor = toModelClip;
+    upload.shownIn = frame.area;
+
+    // Each corner in the window's pixels, as the driver places it; behind the eye, a corner is marked to be kept.
+    const Model& model = *upload.model;
+    const Vec2 origin{frame.area.viewport.x, frame.area.viewport.y},
+        half = Vec2{frame.area.viewport.z, frame.area.viewport.w} / 2.0f;
+    windowPoints.clear();
+    for (const ModelVertex& vertex : model.mesh.vertices) {
+        const Vec4 clip = toModelClip * Vec4{vertex.position, 1};
+        windowPoints.push_back(clip.w > 0 ? Vec3{origin + (Vec2{clip} / clip.w + 1.0f) * half, 1} : Vec3{0});
+    }
+    // A pixel's margin on every side, and a pixel's area for a face seen from behind, keep what the driver's own
+    // sums might still draw.
+    const Vec2 low = Vec2{frame.area.scissor.x, frame.area.scissor.y} - 1.0f,
+               high = Vec2{frame.area.scissor.x + frame.area.scissor.z, frame.area.scissor.y + frame.area.scissor.w} +
+                      1.0f;
+    const auto canShow = [&](const Vec3& a, const Vec3& b, const Vec3& c) {
+        if (a.z == 0 || b.z == 0 || c.z == 0) return true;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::max({a[axis], b[axis], c[axis]}) < low[axis]) return false;
+            if (std::min({a[axis], b[axis], c[axis]}) > high[axis]) return false;
+        }
+        // Counter-clockwise in the window, where y runs up, is a back face.
+        return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y) < 1;
+    };
+    shownIndices.clear();
+    const std::vector<std::uint32_t>& indices = model.mesh.indices;
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        if (canShow(windowPoints[indices[corner]], windowPoints[indices[corner + 1]],
+                    windowPoints[indices[corner + 2]])) {
+            shownIndices.insert(shownIndices.end(), upload.sentIndices.begin() + std::ptrdiff_t(corner),
+                                upload.sentIndices.begin() + std::ptrdiff_t(corner + 3));
+        }
+    }
+    upload.shownCount = shownIndices.size();
+    glBindVertexArray(upload.layout.Id());
+    upload.shown.Fill(GL_ELEMENT_ARRAY_BUFFER, shownIndices, GL_STATIC_DRAW);
+}
+
+ModelPass::UploadedModel& ModelPass::Upload(const Model& model) {
     const auto [entry, isNew] = uploaded.try_emplace(&model);
     UploadedModel& upload = entry->second;
     if (!isNew) return upload;
 
     upload.model = model;
-    const Mesh<ModelVertex> sent = WithoutRepeats(model.mesh);
+    Mesh<ModelVertex> sent = WithoutRepeats(model.mesh);
     glBindVertexArray(upload.layout.Id());
     upload.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, sent.indices, GL_STATIC_DRAW);
     upload.vertices.Fill(GL_ARRAY_BUFFER, sent.vertices, GL_STATIC_DRAW);
@@ -124,12 +168,21 @@ const ModelPass::UploadedModel& ModelPass::Upload(const Model& model) {
     glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(ModelVertex),
                            reinterpret_cast<const void*>(offsetof(ModelVertex, part)));
     for (const GLuint perInstance : {4, 5, 6, 7, 8, 9}) glVertexAttribDivisor(perInstance, 1);
+    if (IsRigid(model)) upload.sentIndices = std::move(sent.indices);
     return upload;
 }
 
 void ModelPass::DrawInstances(const Model& model, std::size_t first, std::size_t count, FrameStats& stats) {
     if (model.mesh.indices.empty()) return;
-    glBindVertexArray(Upload(model).layout.Id());
+    UploadedModel& upload = Upload(model);
+    glBindVertexArray(upload.layout.Id());
+    // A still model drawn alone, the scenery, sends only what can show: a fixed camera sees about a third of its
+    // triangles from behind or beyond the picture's edges, which the software driver would pose and then cut.
+    const DrawList::Instance& leader = *order[first];
+    const bool picked = drawsInSoftware && count == 1 && leader.material.still && IsRigid(model);
+    if (picked) PickShown(upload, frame.toClip * frame.list->partMatrices[leader.firstPart]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, picked ? upload.shown.Id() : upload.indices.Id());
+    if (picked && upload.shownCount == 0) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
     const std::size_t start = first * sizeof(InstanceData);
     SetFloatAttribute(4, 4, sizeof(InstanceData), start + offsetof(InstanceData, tint));
@@ -143,9 +196,8 @@ void ModelPass::DrawInstances(const Model& model, std::size_t first, std::size_t
     }
     // One model with more triangles than a flush takes, the scenery, goes over in even pieces: the driver's threads
     // start on its pixels, the most of any model's, while ours works through the rest.
-    const std::size_t triangles = model.mesh.indices.size() / 3;
-    const std::size_t pieces =
-        drawsInSoftware && count == 1 ? (triangles + kTrianglesPerFlush - 1) / kTrianglesPerFlush : 1;
+    const std::size_t all = model.mesh.indices.size() / 3, triangles = picked ? upload.shownCount / 3 : all;
+    const std::size_t pieces = drawsInSoftware && count == 1 ? (all + kTrianglesPerFlush - 1) / kTrianglesPerFlush : 1;
     for (std::size_t piece = 0; piece < pieces; ++piece) {
         const std::size_t from = triangles * piece / pieces * 3, to = triangles * (piece + 1) / pieces * 3;
         if (piece > 0) glFlush();

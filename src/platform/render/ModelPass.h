@@ -7,19 +7,37 @@
 /// The same triangles, with each distinct vertex once, in the order in which the triangles first name it.
 Mesh<ModelVertex> WithoutRepeats(const Mesh<ModelVertex>& mesh);
 
-/// Draws the lit models: one call for all the instances of a model, however their parts are posed.
+/// Where on the target the world goes, each as x, y, width and height in pixels: the viewport that clip space fills,
+/// and the scissor's box, outside which nothing is drawn.
+struct DrawnArea {
+    glm::ivec4 viewport, scissor;
+
+    bool operator==(const DrawnArea&) const = default;
+};
+
+/// Draws the lit models: one call for all the instances of a model, however their parts are posed. It expects faces
+/// that wind clockwise to be the front ones, and back faces to be culled.
 class ModelPass {
 public:
     ModelPass();
 
     /// `toClip` takes the world to the viewport's clip space.
-    void Draw(const DrawList& list, const Mat4& toClip, const ShadowPass& shadows, FrameStats& stats);
+    void Draw(const DrawList& list, const Mat4& toClip, const DrawnArea& area, const ShadowPass& shadows,
+              FrameStats& stats);
 
 private:
     struct UploadedModel {
         Handle<const Model> model;
         GlVertexArray layout;
         GlBuffer vertices, indices;
+        /// Of a still model drawn alone on the software driver: the triangles that can show, of those sent, picked
+        /// for the matrix from the model to clip space and the area that they were last picked for.
+        GlBuffer shown;
+        std::size_t shownCount = 0;
+        /// The indices sent, for a model of one part.
+        std::vector<std::uint32_t> sentIndices;
+        Mat4 shownFor{0};
+        DrawnArea shownIn{};
     };
     struct InstanceData {
         Color tint, flash;
@@ -30,8 +48,11 @@ private:
 
     void UploadParts(const DrawList& list);
     void UploadInstances(const DrawList& list);
-    const UploadedModel& Upload(const Model& model);
+    UploadedModel& Upload(const Model& model);
     void DrawInstances(const Model& model, std::size_t first, std::size_t count, FrameStats& stats);
+    /// Picks the triangles of a still model that face the camera and reach the drawn area, if the camera, the
+    /// area or the model's place have changed since they were last picked.
+    void PickShown(UploadedModel& upload, const Mat4& toModelClip);
 
     bool drawsInSoftware;
     /// By `Material::receivesShadows`, then by whether the model has one part.
@@ -44,4 +65,13 @@ private:
     std::vector<const DrawList::Instance*> order;
     std::vector<InstanceData> instanceData;
     std::vector<Vec4> partRows;
+    /// What this frame's draw was given.
+    struct {
+        const DrawList* list = nullptr;
+        Mat4 toClip{1};
+        DrawnArea area{};
+    } frame;
+    /// While triangles are picked.
+    std::vector<Vec3> windowPoints;
+    std::vector<std::uint32_t> shownIndices;
 };

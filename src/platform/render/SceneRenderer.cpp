@@ -60,12 +60,15 @@ FrameStats SceneRenderer::Submit(const DrawList& list, const RenderTarget& targe
     }
     const Vec2i size = target.Size();
     const int widening = Widening(size);
-    glViewport(-(widening - 1) * size.x / 2, -(widening - 1) * size.y / 2, widening * size.x, widening * size.y);
+    const DrawnArea area{
+        {-(widening - 1) * size.x / 2, -(widening - 1) * size.y / 2, widening * size.x, widening * size.y},
+        {0, covered.x, size.x, std::max(size.y - covered.x - covered.y, 0)}};
+    glViewport(area.viewport.x, area.viewport.y, area.viewport.z, area.viewport.w);
     const Mat4 toClip =
         glm::scale(Mat4{1}, Vec3{1.0f / float(widening), 1.0f / float(widening), 1}) * list.viewpoint.Matrix();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, covered.x, size.x, std::max(size.y - covered.x - covered.y, 0));
-    models.Draw(list, toClip, shadows, stats);
+    glScissor(area.scissor.x, area.scissor.y, area.scissor.z, area.scissor.w);
+    models.Draw(list, toClip, area, shadows, stats);
     overlays.Draw(list, toClip, stats);
     glDisable(GL_SCISSOR_TEST);
     if (drawsInSoftware) glFlush();

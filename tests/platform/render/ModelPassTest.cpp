@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_transform.hpp>
+#include <optional>
 
 namespace {
 
@@ -45,10 +46,12 @@ protected:
         return list;
     }
 
-    /// The list's shadows and then its models, on the background.
-    static Bitmap Render(const DrawList& list, FrameStats& stats, bool depthTested = true) {
+    /// The list's shadows and then its models, on the background; only the rows and columns of `drawn`, if given.
+    static Bitmap Render(const DrawList& list, FrameStats& stats, bool depthTested = true, ModelPass* reused = nullptr,
+                         std::optional<glm::ivec4> drawn = std::nullopt) {
         ShadowPass shadows;
-        ModelPass pass;
+        ModelPass made;
+        ModelPass& pass = reused ? *reused : made;
         const RenderTarget target{kSize};
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
@@ -60,7 +63,11 @@ protected:
         glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
         target.BindMultisampled();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        pass.Draw(list, list.viewpoint.Matrix(), shadows, stats);
+        const glm::ivec4 whole{0, 0, kSize.x, kSize.y}, scissor = drawn.value_or(whole);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
+        pass.Draw(list, list.viewpoint.Matrix(), {whole, scissor}, shadows, stats);
+        glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
         target.Resolve();
         return target.Read();
@@ -148,6 +155,58 @@ TEST_F(ModelPassTest, AModelOfMoreTrianglesThanAFlushIsDrawnWholeInPieces) {
     EXPECT_TRUE(picture.pixels == draw(2, twice).pixels) << "the pieces leave out or repeat triangles";
     EXPECT_EQ(alone.triangles, 2 * kCells * kCells);
     EXPECT_EQ(alone.drawCalls, DrawsInSoftware() ? 2 : 1);
+}
+
+TEST_F(ModelPassTest, AStillModelSendsOnlyWhatCanShowAndLooksTheSameAsOneThatMoves) {
+    // Three boxes: one ahead, one above it and one beyond the right edge, a small scenery.
+    Model model;
+    model.name = "scenery";
+    const auto box = [&](Vec3 centre, float half) {
+        const Vec3 axes[] = {kRight, kUp, kForward};
+        for (int face = 0; face < 6; ++face) {
+            const Vec3 out = axes[face / 2] * (face % 2 == 0 ? 1.0f : -1.0f), u = axes[(face / 2 + 1) % 3],
+                       v = glm::cross(u, out);
+            const float shade = 0.3f + 0.1f * float(face);
+            const Color grey{shade, shade, shade, 1};
+            // Clockwise from outside.
+            model.AddQuad({{{centre + (out - u - v) * half, grey},
+                            {centre + (out - u + v) * half, grey},
+                            {centre + (out + u + v) * half, grey},
+                            {centre + (out + u - v) * half, grey}}});
+        }
+    };
+    box(Vec3{0}, 2);
+    box({0, 3.5f, 0}, 1);
+    box({30, 0, 0}, 2);
+    model.MeasureBounds();
+    const Mat4 placement = glm::rotate(glm::rotate(Mat4{1}, 0.5f, kUp), 0.4f, kRight);
+
+    // A view from the front, one from the side, and the front again with the upper half of the picture left out.
+    const std::optional<glm::ivec4> lowerHalf = glm::ivec4{0, 0, kSize.x, kSize.y / 2};
+    const struct {
+        const char* name;
+        Vec3 eye;
+        std::optional<glm::ivec4> drawn;
+    } views[] = {{"front", {0, 0, -20}, std::nullopt},
+                 {"side", {-12, 3, -16}, std::nullopt},
+                 {"front, lower half", {0, 0, -20}, lowerHalf}};
+    ModelPass still;
+    for (const auto& [name, eye, drawn] : views) {
+        SCOPED_TRACE(name);
+        DrawList list = Scene();
+        list.viewpoint = {.position = eye, .rotation = LookRotation(-eye, kUp)};
+        list.AddModel(model, placement, {.still = true});
+        DrawList moving = list;
+        moving.instances.front().material.still = false;
+        FrameStats picked, whole;
+        const Bitmap picture = Render(list, picked, true, &still, drawn);
+        EXPECT_TRUE(picture.pixels == Render(moving, whole, true, nullptr, drawn).pixels);
+        EXPECT_NE(picture.pixels, Render(Scene(), whole, true, nullptr, drawn).pixels) << "nothing was drawn";
+        if (!DrawsInSoftware()) continue;
+        // Three faces of each box in the drawn area, and at most a sliver of a fourth, seen edge on.
+        EXPECT_GE(picked.triangles, drawn ? 6 : 12);
+        EXPECT_LE(picked.triangles, drawn ? 7 : 14);
+    }
 }
 
 TEST_F(ModelPassTest, TranslucentModelsAreBlendedInTheOrderOfTheirNamesWhateverTheOrderTheyCameIn) {
