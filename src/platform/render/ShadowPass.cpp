@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/matrix_access.hpp>
 
 namespace {
 
@@ -129,7 +130,10 @@ void ShadowPass::Gather(const DrawList& list, bool still) {
     }
     casters.vertices.resize(vertexCount);
     casters.indices.resize(indexCount);
+    onMap.resize(vertexCount);
 
+    // The map's x and y of a point, in texels; the sun's view has no perspective.
+    const Vec4 across = glm::row(sunMatrix, 0) * (kSize / 2.0f), up = glm::row(sunMatrix, 1) * (kSize / 2.0f);
     // Sized once, then written in place: this runs over every moving caster's vertices in every frame.
     Vec3* vertex = casters.vertices.data();
     std::uint32_t* index = casters.indices.data();
@@ -137,15 +141,28 @@ void ShadowPass::Gather(const DrawList& list, bool still) {
         if (material.still != still || !CastsShadow(material)) continue;
         const auto first = std::uint32_t(vertex - casters.vertices.data());
         const Mat4* matrices = list.partMatrices.data() + firstPart;
+        Vec2* point = onMap.data() + first;
         for (const auto& [position, part] : model->shadow.vertices) {
             // The matrix times the point with a w of 1, for the place alone: the same sums, paired as glm pairs them.
             const Mat4& matrix = matrices[part];
-            *vertex++ = (Vec3{matrix[0]} * position.x + Vec3{matrix[1]} * position.y) +
-                        (Vec3{matrix[2]} * position.z + Vec3{matrix[3]});
+            const Vec3 placed = (Vec3{matrix[0]} * position.x + Vec3{matrix[1]} * position.y) +
+                                (Vec3{matrix[2]} * position.z + Vec3{matrix[3]});
+            *vertex++ = placed;
+            *point++ = {glm::dot(across, Vec4{placed, 1}), glm::dot(up, Vec4{placed, 1})};
         }
-        index =
-            std::ranges::transform(model->shadow.indices, index, [first](std::uint32_t i) { return first + i; }).out;
+        // A face that the sun sees from behind, counter-clockwise on the map, is one that the driver would pose and
+        // then cull. What is within a texel of edge on is left to the driver's own sums.
+        const Vec2* corners = onMap.data() + first;
+        const std::vector<std::uint32_t>& indices = model->shadow.indices;
+        for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+            const Vec2 a = corners[indices[corner]], b = corners[indices[corner + 1]], c = corners[indices[corner + 2]];
+            if ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y) >= 1) continue;
+            *index++ = first + indices[corner];
+            *index++ = first + indices[corner + 1];
+            *index++ = first + indices[corner + 2];
+        }
     }
+    casters.indices.resize(std::size_t(index - casters.indices.data()));
 }
 
 void ShadowPass::DrawCasters(FrameStats& stats) {

@@ -56,6 +56,8 @@ private:
     GlVertexArray layout;
     GlBuffer vertexBuffer, indexBuffer;
     Mesh<Vec3> casters;
+    /// Where each gathered point falls on the map, in texels from its middle.
+    std::vector<Vec2> onMap;
     Mat4 sunMatrix{1};
     float texelSize = 0;
     StillScene stillDrawn, stillNow;

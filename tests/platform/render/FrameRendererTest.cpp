@@ -95,6 +95,48 @@ TEST_F(FrameRendererTest, EachMovingPartCastsItsShadowWhereItIs) {
     }
 }
 
+TEST_F(FrameRendererTest, MovingShadowsStayRightWhenTheCastersComeInAnotherOrder) {
+    SceneObject& eye = root.AddChild("Camera");
+    const Camera& camera = eye.Add<Camera>();
+    eye.Add<FollowCamera>(root, Vec3{0, 80, -60});
+    root.Add<Sun>(Lighting{.towardSun = {-1, 1, 0}}, Bounds{.extents = Vec3{30}});
+    root.Add<ModelRenderer>(models.Get("ground"), Material{.receivesShadows = true});
+    // The crane's arm stands out to the south, so that its shadow says where the crane's vertices went.
+    const auto addUnit = [&](std::string_view model, Vec3 at) -> SceneObject& {
+        SceneObject& unit = root.AddChild("Unit", at);
+        ModelRenderer& renderer = unit.Add<ModelRenderer>(models.Get(model));
+        if (model == "crane") renderer.PartObject("arm").SetLocalPosition({0, 0, -12});
+        return unit;
+    };
+    const auto expectShade = [&](std::initializer_list<std::pair<Vec3, bool>> probes) {
+        host.RunFrames();
+        const Bitmap frame = view.Capture();
+        const auto greenAt = [&](Vec3 point) { return PixelAt(frame, camera.WorldToViewportPoint(point)).g; };
+        const int lit = greenAt({0, 0, 10});
+        for (const auto& [point, shaded] : probes) {
+            EXPECT_EQ(greenAt(point) < lit - 50, shaded) << point.x << ", " << point.z;
+        }
+    };
+    // Each shadow falls east of what casts it.
+    const Vec3 eastOfFirst{-4, 0, 8}, eastOfSecond{13, 0, -8};
+
+    const Vec3 eastOfArm{-4, 0, -4};
+    SceneObject& first = addUnit("crane", {-8, 0, 8});
+    addUnit("block", {9, 0, -8});
+    expectShade({{eastOfFirst, true}, {eastOfSecond, true}, {eastOfArm, true}});
+    expectShade({{eastOfFirst, true}, {eastOfSecond, true}, {eastOfArm, true}});
+
+    // The same two models with the crane last: every caster's vertices now start elsewhere.
+    first.SetActive(false);
+    addUnit("crane", {-8, 0, 8});
+    expectShade({{eastOfFirst, true}, {eastOfSecond, true}, {eastOfArm, true}});
+
+    // A new block in the old one's place, as a unit that dies and one that spawns.
+    root.Children().back()->Destroy();
+    addUnit("block", {-8, 0, 8});
+    expectShade({{eastOfFirst, true}, {eastOfSecond, true}, {eastOfArm, false}});
+}
+
 TEST_F(FrameRendererTest, ShadowsFollowTheSunAndTheScenery) {
     SceneObject& eye = root.AddChild("Camera");
     const Camera& camera = eye.Add<Camera>();
