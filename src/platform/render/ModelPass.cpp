@@ -1,6 +1,7 @@
 #include "platform/render/ModelPass.h"
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/matrix_access.hpp>
 #include <tuple>
 #include <utility>
 
@@ -10,6 +11,9 @@ constexpr int kPartsPerLine = ModelShader::kPartsPerLine;
 /// Mesa's software driver works on vertices in our thread, and its other threads get no pixels to fill until a
 /// flush. Flushing as we go lets the two overlap; on a phone's GPU it would only cost time.
 constexpr int kTrianglesPerFlush = 8000;
+/// How far, in world units, the eye may move without turning before the scenery's triangles are picked again: more
+/// than a camera's shake.
+constexpr float kEyeLeeway = 2;
 
 /// Instances are drawn in this order: what is translucent last, and scenery first. It has the most pixels and the
 /// fewest vertices, so it keeps the software driver's other threads busy while ours works through the units.
@@ -109,39 +113,54 @@ void ModelPass::UploadInstances(const DrawList& list) {
     instanceBuffer.Fill(GL_ARRAY_BUFFER, instanceData, GL_STREAM_DRAW);
 }
 
-void ModelPass::PickShown(UploadedModel& upload, const Mat4& toModelClip) {
-    if (upload.shownFor == toModelClip && upload.shownIn == frame.area) return;
-    upload.shownFor = toModelClip;
+void ModelPass::PickShown(UploadedModel& upload, const Mat4& placement) {
+    // A camera that shakes moves without turning, and what faces away from every eye near the one that picked, or
+    // lies beyond an edge for each of them, stays hidden until the camera turns or goes further.
+    const Viewpoint& view = frame.list->viewpoint;
+    const Viewpoint& was = upload.shownFrom;
+    if (view.rotation == was.rotation && view.lens.fieldOfView == was.lens.fieldOfView &&
+        view.lens.nearClip == was.lens.nearClip && view.lens.farClip == was.lens.farClip && view.aspect == was.aspect &&
+        glm::distance(view.position, was.position) <= kEyeLeeway && upload.shownFor == placement &&
+        upload.shownIn == frame.area) {
+        return;
+    }
+    upload.shownFrom = view;
+    upload.shownFor = placement;
     upload.shownIn = frame.area;
 
-    // Each corner in the window's pixels, as the driver places it; behind the eye, a corner is marked to be kept.
+    // The drawn area and a pixel more on every side, as planes in the world through the eye that the inside is
+    // above. Moving the eye by a distance moves each plane's value by at most its slope times that distance.
+    const DrawnArea& area = frame.area;
+    const auto ndc = [&](int pixel, int axis) {
+        return float(pixel - area.viewport[axis]) * 2 / float(area.viewport[axis + 2]) - 1;
+    };
+    const Vec2 low{ndc(area.scissor.x - 1, 0), ndc(area.scissor.y - 1, 1)},
+        high{ndc(area.scissor.x + area.scissor.z + 1, 0), ndc(area.scissor.y + area.scissor.w + 1, 1)};
+    const Mat4& toClip = frame.toClip;
+    const Vec4 x = glm::row(toClip, 0), y = glm::row(toClip, 1), w = glm::row(toClip, 3);
+    const std::array<Vec4, 4> edges{x - low.x * w, high.x * w - x, y - low.y * w, high.y * w - y};
+    std::array<float, 4> leeway{};
+    for (std::size_t edge = 0; edge < edges.size(); ++edge) leeway[edge] = glm::length(Vec3{edges[edge]}) * kEyeLeeway;
+
     const Model& model = *upload.model;
-    const Vec2 origin{frame.area.viewport.x, frame.area.viewport.y},
-        half = Vec2{frame.area.viewport.z, frame.area.viewport.w} / 2.0f;
-    windowPoints.clear();
-    for (const ModelVertex& vertex : model.mesh.vertices) {
-        const Vec4 clip = toModelClip * Vec4{vertex.position, 1};
-        windowPoints.push_back(clip.w > 0 ? Vec3{origin + (Vec2{clip} / clip.w + 1.0f) * half, 1} : Vec3{0});
-    }
-    // A pixel's margin on every side, and a pixel's area for a face seen from behind, keep what the driver's own
-    // sums might still draw.
-    const Vec2 low = Vec2{frame.area.scissor.x, frame.area.scissor.y} - 1.0f,
-               high = Vec2{frame.area.scissor.x + frame.area.scissor.z, frame.area.scissor.y + frame.area.scissor.w} +
-                      1.0f;
+    worldPoints.clear();
+    for (const ModelVertex& vertex : model.mesh.vertices)
+        worldPoints.push_back(Vec3{placement * Vec4{vertex.position, 1}});
     const auto canShow = [&](const Vec3& a, const Vec3& b, const Vec3& c) {
-        if (a.z == 0 || b.z == 0 || c.z == 0) return true;
-        for (int axis = 0; axis < 2; ++axis) {
-            if (std::max({a[axis], b[axis], c[axis]}) < low[axis]) return false;
-            if (std::min({a[axis], b[axis], c[axis]}) > high[axis]) return false;
+        for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+            const auto beyond = [&](const Vec3& point) {
+                return glm::dot(edges[edge], Vec4{point, 1}) < -leeway[edge];
+            };
+            if (beyond(a) && beyond(b) && beyond(c)) return false;
         }
-        // Counter-clockwise in the window, where y runs up, is a back face.
-        return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y) < 1;
+        // Seen from the eye, a front face winds clockwise, which in the world is where this normal points.
+        const Vec3 normal = glm::cross(b - a, c - a);
+        return glm::dot(normal, view.position - a) >= -kEyeLeeway * glm::length(normal);
     };
     shownIndices.clear();
     const std::vector<std::uint32_t>& indices = model.mesh.indices;
     for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-        if (canShow(windowPoints[indices[corner]], windowPoints[indices[corner + 1]],
-                    windowPoints[indices[corner + 2]])) {
+        if (canShow(worldPoints[indices[corner]], worldPoints[indices[corner + 1]], worldPoints[indices[corner + 2]])) {
             shownIndices.insert(shownIndices.end(), upload.sentIndices.begin() + std::ptrdiff_t(corner),
                                 upload.sentIndices.begin() + std::ptrdiff_t(corner + 3));
         }
@@ -180,7 +199,7 @@ void ModelPass::DrawInstances(const Model& model, std::size_t first, std::size_t
     // triangles from behind or beyond the picture's edges, which the software driver would pose and then cut.
     const DrawList::Instance& leader = *order[first];
     const bool picked = drawsInSoftware && count == 1 && leader.material.still && IsRigid(model);
-    if (picked) PickShown(upload, frame.toClip * frame.list->partMatrices[leader.firstPart]);
+    if (picked) PickShown(upload, frame.list->partMatrices[leader.firstPart]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, picked ? upload.shown.Id() : upload.indices.Id());
     if (picked && upload.shownCount == 0) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());

@@ -30,12 +30,13 @@ private:
         Handle<const Model> model;
         GlVertexArray layout;
         GlBuffer vertices, indices;
-        /// Of a still model drawn alone on the software driver: the triangles that can show, of those sent, picked
-        /// for the matrix from the model to clip space and the area that they were last picked for.
+        /// Of a still model drawn alone on the software driver: the triangles that can show, of those sent, and the
+        /// view, the model's place and the area that they were last picked for.
         GlBuffer shown;
         std::size_t shownCount = 0;
         /// The indices sent, for a model of one part.
         std::vector<std::uint32_t> sentIndices;
+        Viewpoint shownFrom{.aspect = 0};
         Mat4 shownFor{0};
         DrawnArea shownIn{};
     };
@@ -50,9 +51,9 @@ private:
     void UploadInstances(const DrawList& list);
     UploadedModel& Upload(const Model& model);
     void DrawInstances(const Model& model, std::size_t first, std::size_t count, FrameStats& stats);
-    /// Picks the triangles of a still model that face the camera and reach the drawn area, if the camera, the
-    /// area or the model's place have changed since they were last picked.
-    void PickShown(UploadedModel& upload, const Mat4& toModelClip);
+    /// Picks the triangles of a still model that may face the camera and reach the drawn area, unless those last
+    /// picked still hold.
+    void PickShown(UploadedModel& upload, const Mat4& placement);
 
     bool drawsInSoftware;
     /// By `Material::receivesShadows`, then by whether the model has one part.
@@ -72,6 +73,6 @@ private:
         DrawnArea area{};
     } frame;
     /// While triangles are picked.
-    std::vector<Vec3> windowPoints;
+    std::vector<Vec3> worldPoints;
     std::vector<std::uint32_t> shownIndices;
 };

@@ -176,25 +176,28 @@ TEST_F(ModelPassTest, AStillModelSendsOnlyWhatCanShowAndLooksTheSameAsOneThatMov
         }
     };
     box(Vec3{0}, 2);
-    box({0, 3.5f, 0}, 1);
+    box({0, 4.2f, 0}, 1);
     box({30, 0, 0}, 2);
     model.MeasureBounds();
     const Mat4 placement = glm::rotate(glm::rotate(Mat4{1}, 0.5f, kUp), 0.4f, kRight);
 
-    // A view from the front, one from the side, and the front again with the upper half of the picture left out.
+    // One pass sees them in turn: from the front, then shaken a little, from the front turned to the far box, from
+    // the side, and from the front with the upper half of the picture left out.
     const std::optional<glm::ivec4> lowerHalf = glm::ivec4{0, 0, kSize.x, kSize.y / 2};
     const struct {
         const char* name;
-        Vec3 eye;
+        Vec3 eye, target;
         std::optional<glm::ivec4> drawn;
-    } views[] = {{"front", {0, 0, -20}, std::nullopt},
-                 {"side", {-12, 3, -16}, std::nullopt},
-                 {"front, lower half", {0, 0, -20}, lowerHalf}};
+    } views[] = {{"front", {0, 0, -20}, {0, 0, 0}, std::nullopt},
+                 {"front, shaken", {0.7f, 0.7f, -20}, {0.7f, 0.7f, 0}, std::nullopt},
+                 {"front, turned to the far box", {0, 0, -20}, {30, 0, 0}, std::nullopt},
+                 {"side", {-12, 3, -16}, {0, 0, 0}, std::nullopt},
+                 {"front, lower half", {0, 0, -20}, {0, 0, 0}, lowerHalf}};
     ModelPass still;
-    for (const auto& [name, eye, drawn] : views) {
+    for (const auto& [name, eye, target, drawn] : views) {
         SCOPED_TRACE(name);
         DrawList list = Scene();
-        list.viewpoint = {.position = eye, .rotation = LookRotation(-eye, kUp)};
+        list.viewpoint = {.position = eye, .rotation = LookRotation(target - eye, kUp)};
         list.AddModel(model, placement, {.still = true});
         DrawList moving = list;
         moving.instances.front().material.still = false;
@@ -202,7 +205,7 @@ TEST_F(ModelPassTest, AStillModelSendsOnlyWhatCanShowAndLooksTheSameAsOneThatMov
         const Bitmap picture = Render(list, picked, true, &still, drawn);
         EXPECT_TRUE(picture.pixels == Render(moving, whole, true, nullptr, drawn).pixels);
         EXPECT_NE(picture.pixels, Render(Scene(), whole, true, nullptr, drawn).pixels) << "nothing was drawn";
-        if (!DrawsInSoftware()) continue;
+        if (!DrawsInSoftware() || target != Vec3{0}) continue;
         // Three faces of each box in the drawn area, and at most a sliver of a fourth, seen edge on.
         EXPECT_GE(picked.triangles, drawn ? 6 : 12);
         EXPECT_LE(picked.triangles, drawn ? 7 : 14);
