@@ -39,12 +39,20 @@ void Read(const Value& json, TowerTileData& tower) {
     ReadMember(json, "TowerLevelIndex", tower.TowerLevelIndex);
 }
 
+/// Far more than the game writes: a few dozen talents or kinds, and a checkpoint's towers fit its arena. Taking no
+/// more keeps what is written back within what the reader takes, though a tower given as `{}` is written with all
+/// seven of its values: three lists of the most items and the most towers come to 37,000 values of its 50,000.
+constexpr std::size_t kMostInAList = 10000, kMostTowers = 1000;
+
 template <class T>
-void ReadList(const Value& json, std::string_view key, std::vector<T>& list) {
+void ReadList(const Value& json, std::string_view key, std::vector<T>& list, std::size_t most = kMostInAList) {
     using SaveSystem::Read;
     using StoredJson::Read;
     if (const Value* items = StoredJson::Find(json, key)) {
-        for (const Value& item : StoredJson::Items(*items)) Read(item, list.emplace_back());
+        for (const Value& item : StoredJson::Items(*items)) {
+            if (list.size() == most) break;
+            Read(item, list.emplace_back());
+        }
     }
 }
 
@@ -92,7 +100,7 @@ void FromJson(const Value& json, UserDataBlob& record) {
     ReadList(json, "UnlockedEnemies", record.UnlockedEnemies);
     if (const Value* checkpoint = StoredJson::Find(json, "LastWaveData")) {
         ReadMember(*checkpoint, "LastWaveIndex", record.LastWaveData.LastWaveIndex);
-        ReadList(*checkpoint, "PlacedTower", record.LastWaveData.PlacedTower);
+        ReadList(*checkpoint, "PlacedTower", record.LastWaveData.PlacedTower, kMostTowers);
         ReadMember(*checkpoint, "CurrentPlayerCurrency", record.LastWaveData.CurrentPlayerCurrency);
         ReadMember(*checkpoint, "KingTowerHealth", record.LastWaveData.KingTowerHealth);
     }

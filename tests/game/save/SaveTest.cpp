@@ -81,6 +81,23 @@ TEST_F(Save, WhatIsAbsentNullOrUnknownLeavesTheNewRecordsValues) {
     EXPECT_FALSE(Load()->LastWaveData.HasCheckpoint());
 }
 
+TEST_F(Save, WhatItWritesBackFromAnOverlongListReadsTheSame) {
+    // Empty towers are one value each as read and seven as written: 20,000 of them would write a file that the
+    // reader refuses as too many values.
+    std::string towers;
+    for (int tower = 0; tower < 20000; ++tower) towers += tower == 0 ? "{}" : ",{}";
+    std::string talents = "0";
+    for (int talent = 1; talent < 15000; ++talent) talents += ",1";
+    Files::Write(path, R"({"PurchasedTalents":[)" + talents + R"(],"LastWaveData":{"PlacedTower":[)" + towers + "]}}");
+    const std::optional<UserDataBlob> read = Load();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->LastWaveData.PlacedTower.size(), 1000u);
+    EXPECT_EQ(read->PurchasedTalents.size(), 10000u);
+    EXPECT_EQ(read->PurchasedTalents.front(), 0);
+    Manager().SaveUserData(*read);
+    EXPECT_EQ(Load(), read);
+}
+
 TEST_F(Save, TheEncipheredFormReadsBackAndIsNeverLogged) {
     Manager(true).SaveUserData(Veteran());
     EXPECT_THAT(Files::Read(path), Not(HasSubstr("Anon")));
