@@ -29,6 +29,17 @@ protected:
     ScratchContent content;
     ModelLibrary models{content.Write("models/m.json", kModels)};
     OffscreenView view{models};
+
+    /// Runs a frame and looks at each point on the ground: whether it is in shadow, darker than a lit point.
+    void ExpectShade(const Camera& camera, std::initializer_list<std::pair<Vec3, bool>> probes) {
+        host.RunFrames();
+        const Bitmap frame = view.Capture();
+        const auto greenAt = [&](Vec3 point) { return PixelAt(frame, camera.WorldToViewportPoint(point)).g; };
+        const int lit = greenAt({0, 0, 10});
+        for (const auto& [point, shaded] : probes) {
+            EXPECT_EQ(greenAt(point) < lit - 50, shaded) << point.x << ", " << point.z;
+        }
+    }
 };
 
 TEST_F(FrameRendererTest, ModelsAppearWhereTheCameraSaysAndCastShadows) {
@@ -108,15 +119,7 @@ TEST_F(FrameRendererTest, MovingShadowsStayRightWhenTheCastersComeInAnotherOrder
         if (model == "crane") renderer.PartObject("arm").SetLocalPosition({0, 0, -12});
         return unit;
     };
-    const auto expectShade = [&](std::initializer_list<std::pair<Vec3, bool>> probes) {
-        host.RunFrames();
-        const Bitmap frame = view.Capture();
-        const auto greenAt = [&](Vec3 point) { return PixelAt(frame, camera.WorldToViewportPoint(point)).g; };
-        const int lit = greenAt({0, 0, 10});
-        for (const auto& [point, shaded] : probes) {
-            EXPECT_EQ(greenAt(point) < lit - 50, shaded) << point.x << ", " << point.z;
-        }
-    };
+    const auto expectShade = [&](std::initializer_list<std::pair<Vec3, bool>> probes) { ExpectShade(camera, probes); };
     // Each shadow falls east of what casts it.
     const Vec3 eastOfFirst{-4, 0, 8}, eastOfSecond{13, 0, -8};
 
@@ -152,15 +155,7 @@ TEST_F(FrameRendererTest, ShadowsFollowTheSunAndTheScenery) {
     };
     // The wall's shadow falls east or west of it; the unit's east of where it stands.
     const Vec3 eastOfWall{-4, 0, -8}, westOfWall{-12, 0, -8}, eastOfUnit{9, 0, 8}, eastOfMovedUnit{9, 0, -2};
-    const auto expectShade = [&](std::initializer_list<std::pair<Vec3, bool>> probes) {
-        host.RunFrames();
-        const Bitmap frame = view.Capture();
-        const auto greenAt = [&](Vec3 point) { return PixelAt(frame, camera.WorldToViewportPoint(point)).g; };
-        const int lit = greenAt({0, 0, 10});
-        for (const auto& [point, shaded] : probes) {
-            EXPECT_EQ(greenAt(point) < lit - 50, shaded) << point.x << ", " << point.z;
-        }
-    };
+    const auto expectShade = [&](std::initializer_list<std::pair<Vec3, bool>> probes) { ExpectShade(camera, probes); };
 
     Sun& morning = addSun({-1, 1, 0});
     StaticBatch& walled = addScenery(true);
