@@ -30,6 +30,16 @@ protected:
     ModelLibrary models{content.Write("models/m.json", kModels)};
     OffscreenView view{models};
 
+    /// A camera high over the ground, which takes the shadows of a sun low in the west.
+    const Camera& LookDownOnShadowedGround() {
+        SceneObject& eye = root.AddChild("Camera");
+        const Camera& camera = eye.Add<Camera>();
+        eye.Add<FollowCamera>(root, Vec3{0, 80, -60});
+        root.Add<Sun>(Lighting{.towardSun = {-1, 1, 0}}, Bounds{.extents = Vec3{30}});
+        root.Add<ModelRenderer>(models.Get("ground"), Material{.receivesShadows = true});
+        return camera;
+    }
+
     /// Runs a frame and looks at each point on the ground: whether it is in shadow, darker than a lit point.
     void ExpectShade(const Camera& camera, std::initializer_list<std::pair<Vec3, bool>> probes) {
         host.RunFrames();
@@ -84,34 +94,20 @@ TEST_F(FrameRendererTest, EachPartOfAModelGoesWhereItsObjectPutsIt) {
 }
 
 TEST_F(FrameRendererTest, EachMovingPartCastsItsShadowWhereItIs) {
-    SceneObject& eye = root.AddChild("Camera");
-    const Camera& camera = eye.Add<Camera>();
-    eye.Add<FollowCamera>(root, Vec3{0, 80, -60});
-    root.Add<Sun>(Lighting{.towardSun = {-1, 1, 0}}, Bounds{.extents = Vec3{30}});
-    root.Add<ModelRenderer>(models.Get("ground"), Material{.receivesShadows = true});
+    const Camera& camera = LookDownOnShadowedGround();
     root.AddChild("Block", {5, 0, 8}).Add<ModelRenderer>(models.Get("block"));
     root.AddChild("Crane", {-8, 0, 8})
         .Add<ModelRenderer>(models.Get("crane"))
         .PartObject("arm")
         .SetLocalPosition({0, 0, -12});
 
-    host.RunFrames();
-    const Bitmap frame = view.Capture();
-    const auto greenAt = [&](Vec3 point) { return PixelAt(frame, camera.WorldToViewportPoint(point)).g; };
-    const int lit = greenAt({0, 0, 10});
     // Each shadow falls east of what casts it, the arm's where the arm has gone.
-    for (const auto& [point, shaded] : std::initializer_list<std::pair<Vec3, bool>>{
-             {{9, 0, 8}, true}, {{-4, 0, 8}, true}, {{-4, 0, -4}, true}, {{-4, 0, 2}, false}, {{9, 0, -4}, false}}) {
-        EXPECT_EQ(greenAt(point) < lit - 50, shaded) << point.x << ", " << point.z;
-    }
+    ExpectShade(camera,
+                {{{9, 0, 8}, true}, {{-4, 0, 8}, true}, {{-4, 0, -4}, true}, {{-4, 0, 2}, false}, {{9, 0, -4}, false}});
 }
 
 TEST_F(FrameRendererTest, MovingShadowsStayRightWhenTheCastersComeInAnotherOrder) {
-    SceneObject& eye = root.AddChild("Camera");
-    const Camera& camera = eye.Add<Camera>();
-    eye.Add<FollowCamera>(root, Vec3{0, 80, -60});
-    root.Add<Sun>(Lighting{.towardSun = {-1, 1, 0}}, Bounds{.extents = Vec3{30}});
-    root.Add<ModelRenderer>(models.Get("ground"), Material{.receivesShadows = true});
+    const Camera& camera = LookDownOnShadowedGround();
     // The crane's arm stands out to the south, so that its shadow says where the crane's vertices went.
     const auto addUnit = [&](std::string_view model, Vec3 at) -> SceneObject& {
         SceneObject& unit = root.AddChild("Unit", at);
